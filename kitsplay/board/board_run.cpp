@@ -1,0 +1,3 @@
+#include "board/board_run.h"
+
+int DecompileBoardLibrary(int32_t, int32_t) { return 1; }

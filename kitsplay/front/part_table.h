@@ -1,0 +1,21 @@
+#pragma once
+// The table of library parts that both runs fill from a library directory and
+// that the page placement reads. The slot after the last part always has
+// offset 0 and a zero extent.
+
+#include <cstdint>
+
+constexpr int kPartSlots = 1500;
+constexpr int kMaxParts = kPartSlots - 1;
+
+struct PartEntry {
+    int16_t dir_tag;  // schematic: directory tag word; 0 ends the directory
+    uint32_t offset;  // offset of the part's text or record; 0 marks the end
+    int16_t dir_info; // schematic: directory word, not interpreted
+    uint8_t dir_flag; // schematic: directory byte, not interpreted
+    char name[13];    // board: NUL-terminated; schematic: 13 raw bytes
+    int16_t xmin, ymin, xmax, ymax;
+    int16_t pin_count;
+};
+
+extern PartEntry PartTable[kPartSlots];

@@ -1,0 +1,20 @@
+#pragma once
+// Page placement shared by both runs: parts side by side in rows, in table
+// order, on a page centred on the origin.
+
+#include <cstdint>
+
+struct PlaceCursor {
+    int32_t x; // where the next part's (xmin, ymin) corner goes
+    int32_t y;
+    int16_t row_height; // tallest part of the current row
+};
+
+// Moves the cursor past slot i (just placed) and looks ahead at slot i + 1.
+// Returns 0 while there is room, 1 when the page is full.
+int PlaceNext(int i, PlaceCursor& cursor, int32_t half_width, int32_t half_height, int16_t gap,
+              int16_t grid);
+
+// Searches the smallest page, of the fixed aspect 43:31, that holds every part
+// of PartTable; prints its two messages and leaves the cursor at the start.
+void FindPageSize(PlaceCursor& cursor, int32_t& half_width, int32_t& half_height);

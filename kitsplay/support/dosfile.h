@@ -1,0 +1,12 @@
+#pragma once
+// Files named by DOS paths. On POSIX both `\` and `/` separate, and a path
+// component that does not exist as spelled matches an existing entry that
+// differs only in letter case. A new file keeps the name as built, inside the
+// folder found that way. A drive letter cannot be opened on POSIX.
+
+#include <cstdio>
+
+std::FILE* DosOpen(const char* path, const char* mode);
+int DosRemove(const char* path);
+// True when the name holds neither "?" nor "*" and names a file or folder.
+bool FileExists(const char* name);

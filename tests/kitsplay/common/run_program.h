@@ -1,0 +1,33 @@
+#pragma once
+// Runs the real kitsplay program, as a user would, in a folder of the test's
+// choosing, and captures the bytes it writes to standard output.
+
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs kitsplay (found beside the test binary) with args in folder. With
+// stdout_path set, standard output goes to that file instead of the capture.
+ProgramResult RunKitsplay(const std::string& folder, const std::vector<std::string>& args,
+                          const std::string& stdout_path = "");
+
+// A fresh empty folder for one test, removed with the object.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& relative) const; // path_ + "/" + relative
+    void Write(const std::string& relative, const std::string& bytes) const; // makes folders
+    std::string Read(const std::string& relative) const; // empty when missing
+    bool Exists(const std::string& relative) const;
+
+  private:
+    std::string path_;
+};

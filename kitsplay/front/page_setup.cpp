@@ -1,0 +1,3 @@
+#include "front/page_setup.h"
+
+PageConstants PageSetup = kBoardPageSetup;

@@ -1,0 +1,3 @@
+#include "front/run_options.h"
+
+RunOptionsData RunOptions;

@@ -1,3 +1,174 @@
 #include "board/board_run.h"
 
-int DecompileBoardLibrary(int32_t, int32_t) { return 1; }
+#include <cstring>
+
+#include "board/board_directory.h"
+#include "board/board_header.h"
+#include "board/board_outline.h"
+#include "board/component_record.h"
+#include "board/shape_copy.h"
+#include "front/page_setup.h"
+#include "front/part_table.h"
+#include "front/paths.h"
+#include "front/placement.h"
+#include "support/dosfile.h"
+#include "support/message.h"
+
+namespace {
+
+// Page of a design whose shapes are not placed.
+constexpr int32_t kUnplacedHalfWidth = 3780;
+constexpr int32_t kUnplacedHalfHeight = 2362;
+
+// Offsets are handed to the seek as signed 32-bit positions, on every
+// platform alike.
+constexpr uint32_t kMaxOffset = 0x7FFFFFFF;
+
+struct Page {
+    int32_t half_width, half_height;
+    int32_t x, y; // placement start corner
+    bool searched;
+};
+
+// The temporary shape file lies beside the design: its extension from the
+// first "." of the file name on becomes ".D$$".
+bool MakeTempPath() {
+    const char* name = DesignPath;
+    for (const char* p = DesignPath; *p; ++p)
+        if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
+    const char* dot = std::strchr(name, '.');
+    size_t keep = dot ? static_cast<size_t>(dot - DesignPath) : std::strlen(DesignPath);
+    constexpr char kTempExtension[] = ".D$$";
+    if (keep + sizeof(kTempExtension) - 1 > kPathMax) return false;
+    std::memcpy(TempPath, DesignPath, keep);
+    std::memcpy(TempPath + keep, kTempExtension, sizeof(kTempExtension));
+    return true;
+}
+
+class OpenFile {
+  public:
+    OpenFile() = default;
+    ~OpenFile() { Close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool Open(const char* path, const char* mode) {
+        return (file_ = DosOpen(path, mode)) != nullptr;
+    }
+    // False when anything written could not be stored.
+    bool Close() {
+        if (!file_) return true;
+        bool failed = std::ferror(file_) != 0;
+        failed = std::fclose(file_) != 0 || failed;
+        file_ = nullptr;
+        return !failed;
+    }
+    std::FILE* get() const { return file_; }
+
+  private:
+    std::FILE* file_ = nullptr;
+};
+
+int Fail(const char* format, const char* path) {
+    PrintMessage(format, path);
+    return 1;
+}
+
+// Copies every shape's text to temp; returns the number of shapes, or -1
+// after its message.
+int CopyShapes(std::FILE* library, std::FILE* temp) {
+    int count = 0;
+    for (; count < kMaxParts && PartTable[count].offset != 0; ++count) {
+        const PartEntry& part = PartTable[count];
+        if (part.offset > kMaxOffset ||
+            std::fseek(library, static_cast<long>(part.offset), SEEK_SET) != 0) {
+            Fail("Error reading %s\r\n", LibraryPath);
+            return -1;
+        }
+        std::fputs("*S", temp);
+        std::fputs(part.name, temp);
+        std::fputs("\r\n", temp);
+        CopyShape(count, library, temp);
+    }
+    return count;
+}
+
+Page SettlePage(int32_t half_width, int32_t half_height) {
+    Page page{};
+    if (!RunOptions.place) {
+        page.half_width = kUnplacedHalfWidth;
+        page.half_height = kUnplacedHalfHeight;
+        page.x = -kUnplacedHalfWidth;
+        page.y = -kUnplacedHalfHeight;
+        return page;
+    }
+    if (half_width == 0 && half_height == 0) {
+        PlaceCursor cursor{};
+        FindPageSize(cursor, page.half_width, page.half_height);
+        page.searched = true;
+    } else {
+        page.half_width = half_width;
+        page.half_height = half_height;
+    }
+    page.x = PageSetup.margin_x - page.half_width;
+    page.y = PageSetup.margin_y - page.half_height;
+    return page;
+}
+
+void AppendFile(std::FILE* from, std::FILE* to) {
+    char buffer[1 << 16];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof(buffer), from)) > 0)
+        std::fwrite(buffer, 1, got, to);
+}
+
+void PlaceComponents(std::FILE* design, const Page& page, int count) {
+    PlaceCursor cursor{page.x, page.y, 0};
+    for (int i = 0; i < count; ++i) {
+        WriteComponent(design, i, cursor);
+        if (PlaceNext(i, cursor, page.half_width, page.half_height, PageSetup.gap,
+                      PageSetup.grid) == 1) {
+            PrintMessage(
+                "\r\nBoard full after %d components placed. Please try a larger pagesize.\r\n",
+                i + 1);
+            // A searched page is the best there is: every shape still gets its
+            // component.
+            if (!page.searched) return;
+        }
+    }
+}
+
+} // namespace
+
+int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
+    PrintMessage("Opening  lib-file %s\r\n", LibraryPath);
+    OpenFile library;
+    if (!library.Open(LibraryPath, "rb")) return Fail("Cannot open %s\r\n", LibraryPath);
+    PrintMessage("Creating ddf-file %s\r\n", DesignPath);
+    OpenFile design;
+    if (!design.Open(DesignPath, "wb")) return Fail("Cannot create %s.\r\n", DesignPath);
+    OpenFile temp;
+    if (!MakeTempPath() || !temp.Open(TempPath, "wb"))
+        return Fail("Cannot create %s.\r\n", TempPath);
+
+    if (!ReadBoardDirectory(library.get())) return 1;
+    int count = CopyShapes(library.get(), temp.get());
+    if (count < 0) return 1;
+    PrintMessage("Number of shapes decompiled is %d\r\n", count);
+
+    Page page = SettlePage(half_width, half_height);
+    if (!temp.Close()) return Fail("Error writing %s\r\n", TempPath);
+    WriteBoardHeader(design.get(), page.half_width, page.half_height);
+    std::string outline = FormatBoardOutline(page.x, page.y);
+    std::fwrite(outline.data(), 1, outline.size(), design.get());
+
+    if (!temp.Open(TempPath, "rb")) return Fail("Cannot open : %s\r\n", TempPath);
+    AppendFile(temp.get(), design.get());
+    temp.Close();
+    DosRemove(TempPath);
+
+    if (RunOptions.place) PlaceComponents(design.get(), page, count);
+    std::fputs(";\r\n", design.get());
+    if (!design.Close()) return Fail("Error writing %s\r\n", DesignPath);
+    return 0;
+}

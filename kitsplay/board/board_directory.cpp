@@ -1,0 +1,69 @@
+#include "board/board_directory.h"
+
+#include <cstring>
+
+#include "front/part_table.h"
+#include "front/paths.h"
+#include "support/binread.h"
+#include "support/message.h"
+
+namespace {
+
+constexpr char kMagic[] = "Tessaron-LIB";
+constexpr size_t kMagicLength = sizeof(kMagic) - 1;
+constexpr long kEntrySize = 22;
+constexpr long kNameOffset = 7;
+constexpr size_t kNameMax = sizeof(PartEntry::name) - 1;
+
+// The magic is read as a text line of at most 12 characters.
+bool MagicMatches(std::FILE* library) {
+    char magic[kMagicLength];
+    size_t length = 0;
+    while (length < kMagicLength) {
+        int c = std::getc(library);
+        if (c == EOF) break;
+        magic[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    return length == kMagicLength && std::memcmp(magic, kMagic, kMagicLength) == 0;
+}
+
+// Longer names are cut to what the table holds; a byte 255 (also what the end
+// of the file reads as) before the NUL is an error.
+bool ReadName(std::FILE* library, char (&name)[sizeof(PartEntry::name)]) {
+    size_t length = 0;
+    for (;;) {
+        uint8_t byte = ReadByte(library);
+        if (byte == 255) return false;
+        if (byte == 0) break;
+        if (length < kNameMax) name[length++] = static_cast<char>(byte);
+    }
+    name[length] = '\0';
+    return true;
+}
+
+bool ReadError() {
+    PrintMessage("Error reading %s\r\n", LibraryPath);
+    return false;
+}
+
+} // namespace
+
+bool ReadBoardDirectory(std::FILE* library) {
+    std::memset(PartTable, 0, sizeof(PartTable));
+    if (!MagicMatches(library)) {
+        PrintMessage("Not an Plexor library : %s\r\n", LibraryPath);
+        return false;
+    }
+    for (int i = 0;; ++i) {
+        long entry = kEntrySize * (i + 1);
+        if (std::fseek(library, entry, SEEK_SET) != 0) return ReadError();
+        uint32_t offset = ReadLongLE(library);
+        if (offset == 0) return true;
+        // The slot after the last shape must stay free as the end slot.
+        if (i == kMaxParts) return ReadError();
+        PartTable[i].offset = offset;
+        if (std::fseek(library, entry + kNameOffset, SEEK_SET) != 0) return ReadError();
+        if (!ReadName(library, PartTable[i].name)) return ReadError();
+    }
+}

@@ -1,0 +1,40 @@
+#include "board/component_record.h"
+
+#include <cstring>
+
+#include "front/page_setup.h"
+
+std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
+    const void* end = std::memchr(part.name, '\0', sizeof(part.name));
+    const std::string name(part.name,
+                           end ? static_cast<const char*>(end) - part.name : sizeof(part.name));
+    std::string out = "*C " + name + " / " + name + "\r\n";
+
+    int32_t px = cx - part.xmin;
+    px -= px % grid;
+    int32_t py = cy - part.ymin;
+    // Both texts sit 1.5 grid steps below the cursor row, whatever the
+    // snapping does to the origin.
+    int32_t text_y = (2 * static_cast<int32_t>(part.ymin) - 3 * grid) / 2 + py % grid;
+    py -= py % grid;
+    int16_t text_x = static_cast<int16_t>(static_cast<int16_t>(part.xmin + part.xmax) / 2);
+    char line[192];
+    std::snprintf(line, sizeof(line), "%ld,%ld,0,%ld,%ld,0,71,100,100,%ld,%ld,0,71,100,100\r\n",
+                  static_cast<long>(px), static_cast<long>(py), static_cast<long>(text_x),
+                  static_cast<long>(text_y), static_cast<long>(text_x), static_cast<long>(text_y));
+    out += line;
+    out += "0,0,0,0,0,-1,0\r\n";
+
+    for (int pad = 1; pad <= part.pin_count; ++pad) {
+        out += "65535 ffffffff ";
+        if (pad % 4 == 0) out += "\r\n";
+    }
+    if (part.pin_count > 0 && part.pin_count % 4 != 0) out += "\r\n";
+    out += ";\r\n";
+    return out;
+}
+
+void WriteComponent(std::FILE* design, int slot, const PlaceCursor& cursor) {
+    std::string record = FormatComponent(PartTable[slot], cursor.x, cursor.y, PageSetup.grid);
+    std::fwrite(record.data(), 1, record.size(), design);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The component record that places one shape of the library on the page.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "front/part_table.h"
+#include "front/placement.h"
+
+// The record of part with its (xmin, ymin) corner at (cx, cy), snapped to grid.
+std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid);
+
+// Writes the record of PartTable[slot] at the cursor, on the board grid.
+void WriteComponent(std::FILE* design, int slot, const PlaceCursor& cursor);

@@ -1,0 +1,9 @@
+#pragma once
+// Copying one shape's text from the library into the temporary shape file.
+
+#include <cstdio>
+
+// With library positioned at the text of slot's shape: copies the text to
+// temp, line by line, and sets the slot's extent and pin_count. The end of
+// the file ends the shape early; that is no error.
+void CopyShape(int slot, std::FILE* library, std::FILE* temp);

@@ -1,0 +1,137 @@
+#include "board/shape_lines.h"
+
+#include "board/int_trig.h"
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool AtLineEnd(char c) {
+    return c == '\0' || c == '\r' || c == '\n';
+}
+
+int HexDigit(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Coordinates are 16-bit: longer numbers wrap, as they do in the editor.
+int16_t Wrap16(uint32_t magnitude, bool negative) {
+    uint32_t value = negative ? 0u - magnitude : magnitude;
+    return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
+}
+
+// Leading blanks, an optional sign and digits; anything else ends the number,
+// and a token without digits is 0.
+int16_t TokenValue(const char* begin, const char* end) {
+    while (begin < end && IsSpace(*begin))
+        ++begin;
+    bool negative = false;
+    if (begin < end && (*begin == '+' || *begin == '-')) negative = *begin++ == '-';
+    uint32_t magnitude = 0;
+    for (; begin < end && IsDigit(*begin); ++begin)
+        magnitude = magnitude * 10u + (*begin - '0');
+    return Wrap16(magnitude, negative);
+}
+
+// Reads fields the way the C library's formatted input does for the patterns
+// of the pad and arc lines: each conversion skips white space, a literal
+// separator must follow immediately.
+class FieldReader {
+  public:
+    explicit FieldReader(const char* line) : p_(line) {}
+
+    bool Decimal(int16_t& value) {
+        const char* q = SignedStart();
+        if (!IsDigit(*q)) return false;
+        uint32_t magnitude = 0;
+        for (; IsDigit(*q); ++q)
+            magnitude = magnitude * 10u + (*q - '0');
+        value = Wrap16(magnitude, negative_);
+        p_ = q;
+        return true;
+    }
+
+    bool Hex() {
+        const char* q = SignedStart();
+        if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X') && HexDigit(q[2]) >= 0) q += 2;
+        if (HexDigit(*q) < 0) return false;
+        while (HexDigit(*q) >= 0)
+            ++q;
+        p_ = q;
+        return true;
+    }
+
+    bool Separator() {
+        if (*p_ != ',') return false;
+        ++p_;
+        return true;
+    }
+
+  private:
+    const char* SignedStart() {
+        while (IsSpace(*p_))
+            ++p_;
+        const char* q = p_;
+        negative_ = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
+        return q;
+    }
+
+    const char* p_;
+    bool negative_ = false;
+};
+
+} // namespace
+
+void ScanOutlineLine(const char* line, ShapeExtent& extent) {
+    const char* p = line;
+    while (!AtLineEnd(*p)) {
+        const char* x_begin = p;
+        while (*p != '\0' && *p != ',' && *p != ';')
+            ++p;
+        const char* x_end = p;
+        if (*p == ';') return;
+        if (*p == ',') ++p;
+        const char* y_begin = p;
+        while (!AtLineEnd(*p) && *p != ',' && *p != ';')
+            ++p;
+        extent.Add(TokenValue(x_begin, x_end), TokenValue(y_begin, p));
+        if (*p == ';') return;
+        if (*p == ',') ++p;
+    }
+}
+
+bool ScanPadLine(const char* line, ShapeExtent& extent) {
+    FieldReader fields(line);
+    int16_t first = 0, second = 0, x = 0, y = 0;
+    if (!fields.Decimal(first) || !fields.Separator() || !fields.Decimal(second)) return false;
+    // x and y stay 0 when the line stops converting before them.
+    if (fields.Separator() && fields.Hex() && fields.Separator() && fields.Decimal(x) &&
+        fields.Separator())
+        fields.Decimal(y);
+    extent.Add(x, y);
+    return true;
+}
+
+void ScanArcLine(const char* line, ShapeExtent& extent) {
+    FieldReader fields(line);
+    int16_t cx, cy, radius, start, sweep;
+    if (!fields.Decimal(cx) || !fields.Separator() || !fields.Decimal(cy) || !fields.Separator() ||
+        !fields.Decimal(radius) || !fields.Separator() || !fields.Decimal(start) ||
+        !fields.Separator() || !fields.Decimal(sweep))
+        return;
+    start = static_cast<int16_t>(start / 64);
+    sweep = static_cast<int16_t>(sweep / 64);
+    for (int a = start; a < start + sweep; a += 15) {
+        int32_t dx = static_cast<int32_t>(radius) * IntCos(static_cast<int16_t>(a)) / 10000;
+        int32_t dy = static_cast<int32_t>(radius) * IntSin(static_cast<int16_t>(a)) / 10000;
+        extent.Add(static_cast<int16_t>(cx + dx), static_cast<int16_t>(cy + dy));
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Reading the coordinates out of the lines of a shape's text. Each function
+// takes one NUL-terminated line piece and adds the points it finds.
+
+#include "board/shape_extent.h"
+
+// Outline section: pairs "x,y," with the last pair closed by ";".
+void ScanOutlineLine(const char* line, ShapeExtent& extent);
+
+// Pad section: "%d,%d,%lx,%d,%d,%s,". Returns true, after adding the pad's
+// point, when at least the first two fields convert.
+bool ScanPadLine(const char* line, ShapeExtent& extent);
+
+// Arc section: "cx,cy,r,start,sweep" with angles in 1/64 degree; adds one
+// point every 15 degrees from the start, the end of the sweep excluded.
+void ScanArcLine(const char* line, ShapeExtent& extent);

@@ -1,0 +1,3 @@
+#include "front/part_table.h"
+
+PartEntry PartTable[kPartSlots];

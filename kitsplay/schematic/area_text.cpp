@@ -1,0 +1,28 @@
+#include "schematic/area_text.h"
+
+#include "schematic/library_seek.h"
+
+namespace {
+
+// The white space of the C locale.
+bool IsSpace(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+} // namespace
+
+bool ReadAreaWord(std::FILE* file, uint32_t area, int16_t offset, std::string& word) {
+    word.clear();
+    const uint32_t position = area + static_cast<uint32_t>(int32_t{offset});
+    if (!SeekLibrary(file, position)) return true;
+    int c = std::getc(file);
+    while (c != EOF && IsSpace(c))
+        c = std::getc(file);
+    for (; c != EOF && !IsSpace(c); c = std::getc(file)) {
+        if (word.size() == kAreaWordMax) return false;
+        word += static_cast<char>(c);
+    }
+    const size_t nul = word.find('\0');
+    if (nul != std::string::npos) word.resize(nul);
+    return true;
+}

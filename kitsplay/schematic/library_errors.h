@@ -1,0 +1,4 @@
+#pragma once
+// The one message of every unreadable part of a schematic library.
+
+inline constexpr char kLibraryReadError[] = "Error in reading library.\r\n";

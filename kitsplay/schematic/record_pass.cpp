@@ -1,0 +1,29 @@
+#include "schematic/record_pass.h"
+
+#include "front/part_table.h"
+#include "schematic/library_errors.h"
+#include "schematic/library_seek.h"
+#include "schematic/record_reader.h"
+#include "schematic/sheet_format.h"
+#include "schematic/symbol_format.h"
+#include "support/message.h"
+
+int WriteSymbolDefinitions(std::FILE* library, std::FILE* areas_file, const TextAreas& areas,
+                           std::FILE* out) {
+    SymbolRecord record;
+    int count = 0;
+    // The directory pass leaves the last slot's offset 0, so this ends.
+    for (; PartTable[count].offset != 0; ++count) {
+        PartEntry& entry = PartTable[count];
+        if (!SeekLibrary(library, entry.offset) ||
+            !ReadSymbolRecord(library, areas_file, areas, record)) {
+            PrintMessage(kLibraryReadError);
+            return -1;
+        }
+        entry.xmax = record.x_extent;
+        entry.ymax = record.y_extent;
+        const std::string block = FormatSymbolBlock(SymbolName(entry.name), record);
+        std::fwrite(block.data(), 1, block.size(), out);
+    }
+    return count;
+}

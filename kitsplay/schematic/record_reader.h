@@ -1,0 +1,14 @@
+#pragma once
+// Reading one symbol record. The end of the file is not detected: a missing
+// word reads as -1 and a missing byte as 255.
+
+#include <cstdio>
+
+#include "schematic/library_head.h"
+#include "schematic/symbol_record.h"
+
+// Reads the record at the current position of library and the texts of its
+// attributes through areas_file. Fails, without a message, when an attribute
+// text is longer than kAreaWordMax.
+bool ReadSymbolRecord(std::FILE* library, std::FILE* areas_file, const TextAreas& areas,
+                      SymbolRecord& record);

@@ -1,0 +1,24 @@
+#pragma once
+// The system's open and save file dialogs.
+
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct FileDialogOptions {
+    std::string title;
+    std::string initialFolder;
+    // Pairs of description and pattern, e.g. {"All Files (*.*)", "*.*"}.
+    std::vector<std::pair<std::string, std::string>> filters;
+    std::string defaultExtension;
+    DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+};
+
+// Both give true and the chosen full path when the user confirms a file. The
+// file-name buffer holds 256 characters.
+bool ShowOpenFileDialog(HWND owner, const FileDialogOptions& options, std::string& path);
+bool ShowSaveFileDialog(HWND owner, const FileDialogOptions& options, std::string& path);

@@ -1,0 +1,125 @@
+#include "framework/recent_file_list.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/win_app.h"
+
+namespace {
+
+const char kSection[] = "Recent File List";
+// Display names longer than this are shortened in the menu.
+constexpr size_t kMaxDisplayLength = 30;
+
+bool SameFileName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string EntryName(size_t n) {
+    return "File" + std::to_string(n + 1);
+}
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// Offsets just behind every separator of path, double-byte characters stepped over whole.
+std::vector<size_t> ComponentStarts(const std::string& path) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+            ++i;
+            continue;
+        }
+        if (IsSeparator(path[i])) starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+} // namespace
+
+void CRecentFileList::Add(const std::string& path) {
+    if (path.empty() || capacity_ == 0) return;
+    auto same = std::find_if(entries_.begin(), entries_.end(),
+                             [&](const std::string& entry) { return SameFileName(entry, path); });
+    if (same != entries_.end()) entries_.erase(same);
+    entries_.insert(entries_.begin(), path);
+    if (entries_.size() > capacity_) entries_.resize(capacity_);
+}
+
+void CRecentFileList::Remove(size_t n) {
+    if (n < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void CRecentFileList::ReadList(const CWinApp& app) {
+    entries_.clear();
+    for (size_t n = 0; n < capacity_; ++n) {
+        std::string path = app.GetProfileString(kSection, EntryName(n));
+        if (!path.empty()) entries_.push_back(path);
+    }
+}
+
+void CRecentFileList::WriteList(CWinApp& app) const {
+    for (size_t n = 0; n < capacity_; ++n) {
+        if (n < entries_.size())
+            app.WriteProfileString(kSection, EntryName(n), entries_[n]);
+        else
+            app.DeleteProfileEntry(kSection, EntryName(n));
+    }
+}
+
+void CRecentFileList::UpdateMenu(HMENU menu, int index, const std::string& currentFolder) const {
+    const UINT first = kFirstRecentFileCommand;
+    for (UINT command = first; command <= static_cast<UINT>(kLastRecentFileCommand); ++command)
+        DeleteMenu(menu, command, MF_BYCOMMAND);
+    if (entries_.empty()) {
+        InsertMenuA(menu, static_cast<UINT>(index), MF_BYPOSITION | MF_STRING | MF_GRAYED, first,
+                    "Recent");
+        return;
+    }
+    for (size_t n = 0; n < entries_.size(); ++n) {
+        std::string text = RecentFileMenuText(n, entries_[n], currentFolder);
+        InsertMenuA(menu, static_cast<UINT>(index) + static_cast<UINT>(n),
+                    MF_BYPOSITION | MF_STRING, first + static_cast<UINT>(n), text.c_str());
+    }
+}
+
+std::string AbbreviatePath(const std::string& path, size_t maxLength) {
+    if (path.size() <= maxLength) return path;
+    std::vector<size_t> starts = ComponentStarts(path);
+    // Too few folders to drop one: keep the path as it is.
+    if (starts.size() < 3) return path;
+    const std::string head =
+        path.substr(0, starts[0]) + path.substr(starts[0], starts[1] - starts[0]);
+    const std::string ellipsis = "...\\";
+    // Take trailing components while they fit; the file name always stays.
+    size_t tailStart = starts.back();
+    for (size_t k = starts.size() - 1; k > 1; --k) {
+        size_t candidate = starts[k - 1];
+        if (head.size() + ellipsis.size() + (path.size() - candidate) > maxLength) break;
+        tailStart = candidate;
+    }
+    if (tailStart <= starts[1]) return path;
+    return head + ellipsis + path.substr(tailStart);
+}
+
+std::string RecentFileMenuText(size_t n, const std::string& path,
+                               const std::string& currentFolder) {
+    std::string name = path;
+    std::vector<size_t> starts = ComponentStarts(path);
+    size_t nameStart = starts.empty() ? 0 : starts.back();
+    if (nameStart == 0 && path.size() >= 2 && path[1] == ':') nameStart = 2;
+    if (nameStart > 0 && SameFileName(path.substr(0, nameStart), currentFolder))
+        name = path.substr(nameStart);
+    else
+        name = AbbreviatePath(path, kMaxDisplayLength);
+    std::string text = "&" + std::to_string(n + 1) + " ";
+    for (char c : name) {
+        text += c;
+        if (c == '&') text += '&';
+    }
+    return text;
+}

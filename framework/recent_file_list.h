@@ -1,0 +1,48 @@
+#pragma once
+// The most-recently-used file list: newest first, no duplicates (file names
+// compare without regard to case), kept in the profile section
+// "Recent File List" as "File1".."FileN", and shown in a menu in place of the
+// item whose command is the first recent-file command.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class CWinApp;
+
+class CRecentFileList {
+  public:
+    explicit CRecentFileList(size_t capacity) : capacity_(capacity) {}
+
+    size_t size() const { return entries_.size(); }
+    size_t capacity() const { return capacity_; }
+    const std::string& operator[](size_t n) const { return entries_[n]; }
+    const std::string& Entry(size_t n) const { return entries_[n]; }
+
+    // Puts path at the top, dropping an equal entry and the oldest beyond capacity.
+    void Add(const std::string& path);
+    // Does nothing for an n beyond the list.
+    void Remove(size_t n);
+
+    void ReadList(const CWinApp& app);
+    void WriteList(CWinApp& app) const;
+
+    // Replaces the recent-file items of the menu (or its greyed place holder)
+    // at position index with the current entries.
+    void UpdateMenu(HMENU menu, int index, const std::string& currentFolder) const;
+
+  private:
+    size_t capacity_;
+    std::vector<std::string> entries_;
+};
+
+// Text of menu entry n (0-based): "&1 " and the display name of path. A path
+// in currentFolder shows its file name only; long paths are shortened with
+// "\..." in the middle; ampersands are doubled so that they show.
+std::string RecentFileMenuText(size_t n, const std::string& path, const std::string& currentFolder);
+
+// path shortened to at most maxLength characters where it can be: drive and
+// first folder, "\...", and the last components that fit; the file name is
+// always kept whole.
+std::string AbbreviatePath(const std::string& path, size_t maxLength);

@@ -1,0 +1,148 @@
+#include "framework/win_app.h"
+
+#include <vector>
+
+namespace {
+
+CWinApp* theApp = nullptr;
+
+HKEY OpenSectionKey(const std::string& path, bool create) {
+    HKEY key = nullptr;
+    LONG status = create ? RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0,
+                                           KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
+                         : RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
+    return status == ERROR_SUCCESS ? key : nullptr;
+}
+
+} // namespace
+
+CWinApp* CurrentApp() {
+    return theApp;
+}
+
+CWinApp::CWinApp() {
+    theApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (theApp == this) theApp = nullptr;
+}
+
+int CWinApp::Run(HINSTANCE instance) {
+    instance_ = instance;
+    std::vector<char> buffer(MAX_PATH);
+    for (;;) {
+        DWORD length =
+            GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length < buffer.size()) {
+            programPath_.assign(buffer.data(), length);
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    size_t nameStart = programPath_.find_last_of("\\/:");
+    programName_ = programPath_.substr(nameStart == std::string::npos ? 0 : nameStart + 1);
+    size_t dot = programName_.rfind('.');
+    if (dot != std::string::npos) programName_.erase(dot);
+
+    InitInstance();
+    return ExitInstance();
+}
+
+std::string CWinApp::LoadString(unsigned id) const {
+    // A string resource holds at most 4095 characters.
+    std::vector<char> buffer(4096, '\0');
+    int length = ::LoadStringA(instance_, id, buffer.data(), static_cast<int>(buffer.size()));
+    return length > 0 ? std::string(buffer.data(), static_cast<size_t>(length)) : std::string();
+}
+
+HICON CWinApp::LoadIcon(int id) const {
+    return ::LoadIconA(instance_, MAKEINTRESOURCEA(id));
+}
+
+void CWinApp::SetRegistryKey(const std::string& key) {
+    registryKey_ = key;
+}
+
+std::string CWinApp::SectionKey(const std::string& section) const {
+    return "Software\\" + registryKey_ + "\\" + programName_ + "\\" + section;
+}
+
+int32_t CWinApp::GetProfileInt(const std::string& section, const std::string& entry,
+                               int32_t defaultValue) const {
+    HKEY key = OpenSectionKey(SectionKey(section), false);
+    if (key == nullptr) return defaultValue;
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    DWORD type = 0;
+    LONG status = RegQueryValueExA(key, entry.c_str(), nullptr, &type,
+                                   reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) return defaultValue;
+    return static_cast<int32_t>(value);
+}
+
+std::string CWinApp::GetProfileString(const std::string& section, const std::string& entry,
+                                      const std::string& defaultValue) const {
+    HKEY key = OpenSectionKey(SectionKey(section), false);
+    if (key == nullptr) return defaultValue;
+    DWORD type = 0;
+    DWORD size = 0;
+    std::string value = defaultValue;
+    if (RegQueryValueExA(key, entry.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_SZ) {
+        std::vector<char> buffer(size + 1, '\0');
+        if (RegQueryValueExA(key, entry.c_str(), nullptr, &type,
+                             reinterpret_cast<BYTE*>(buffer.data()), &size) == ERROR_SUCCESS)
+            value.assign(buffer.data());
+    }
+    RegCloseKey(key);
+    return value;
+}
+
+bool CWinApp::WriteProfileInt(const std::string& section, const std::string& entry, int32_t value) {
+    HKEY key = OpenSectionKey(SectionKey(section), true);
+    if (key == nullptr) return false;
+    DWORD number = static_cast<DWORD>(value);
+    LONG status = RegSetValueExA(key, entry.c_str(), 0, REG_DWORD,
+                                 reinterpret_cast<const BYTE*>(&number), sizeof(number));
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& value) {
+    HKEY key = OpenSectionKey(SectionKey(section), true);
+    if (key == nullptr) return false;
+    LONG status =
+        RegSetValueExA(key, entry.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+bool CWinApp::DeleteProfileEntry(const std::string& section, const std::string& entry) {
+    HKEY key = OpenSectionKey(SectionKey(section), false);
+    if (key == nullptr) return true;
+    LONG status = RegDeleteValueA(key, entry.c_str());
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
+void CWinApp::LoadStdProfileSettings(size_t maxRecent) {
+    recentFiles_ = std::make_unique<CRecentFileList>(maxRecent);
+    recentFiles_->ReadList(*this);
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path) {
+    if (recentFiles_) recentFiles_->Add(path);
+}
+
+bool CWinApp::OnCommand(int) {
+    return false;
+}
+
+int CWinApp::ExitInstance() {
+    if (recentFiles_) recentFiles_->WriteList(*this);
+    return 0;
+}

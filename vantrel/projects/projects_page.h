@@ -1,0 +1,38 @@
+#pragma once
+// The Projects page: shows and edits the open project.
+
+#include "framework/property_page.h"
+#include "projects/page_copies.h"
+
+class ShellSettings;
+
+class CProjects : public CPropertyPage {
+  public:
+    static constexpr int kResourceId = 132;
+
+    CProjects();
+
+    // Shows the project's texts; the auto-update box keeps its state.
+    void LoadPageFromProject();
+    bool PageDiffersFromProject() const;
+    // Takes the controls and copies them into the project.
+    void ApplyPageToProject();
+    // Brings design paths that changed elsewhere (the Design Manager) onto the page.
+    void SyncDesignPaths();
+
+  protected:
+    void DoDataExchange(DataExchange& exchange) override;
+    bool OnInitDialog() override;
+    bool OnCommand(int id, int code, HWND control) override;
+    void OnPageShown() override;
+
+  private:
+    void OnEdited();
+    void OnNumberLostFocus();
+    void BrowseForSchematic();
+    void BrowseForBoard();
+    void ApplyIfChanged();
+
+    ShellSettings& project_;
+    ProjectPageCopies copies_;
+};

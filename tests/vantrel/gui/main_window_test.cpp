@@ -1,0 +1,115 @@
+// The main window as the user drives it: title, tabs, keys and menu commands.
+
+#include "shell_gui_test.h"
+
+#include "wait_until.h"
+#include "window_probe.h"
+
+namespace rig {
+namespace {
+
+class MainWindowTest : public ShellGuiTest {
+  protected:
+    void SetUp() override {
+        ShellGuiTest::SetUp();
+        // No Tip of the Day in front of the main window.
+        SetRegistryNumber(kShellSettingKey, "TipOfDay", 0);
+    }
+};
+
+TEST_F(MainWindowTest, UntitledProjectIsShownInTheTitle) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(WindowText(window), "Vantrel - [Untitled]");
+    EXPECT_EQ(SelectedTab(window), 0);
+    EXPECT_EQ(VisiblePageCount(window), 1);
+}
+
+TEST_F(MainWindowTest, CtrlTabStepsThroughTheTabsAndWraps) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(MakeForeground(window));
+
+    struct Step {
+        bool shift;
+        int expectedTab;
+    };
+    for (const Step step : {Step{true, 2}, Step{false, 0}, Step{false, 1}, Step{false, 2},
+                            Step{false, 0}, Step{true, 2}, Step{true, 1}}) {
+        if (step.shift)
+            PressKeys({VK_CONTROL, VK_SHIFT, VK_TAB});
+        else
+            PressKeys({VK_CONTROL, VK_TAB});
+        EXPECT_TRUE(
+            WaitUntil([&] { return SelectedTab(window) == step.expectedTab; }, kActionDeadline))
+            << "shift " << step.shift << ": tab " << SelectedTab(window) << ", expected "
+            << step.expectedTab;
+        EXPECT_EQ(VisiblePageCount(window), 1);
+    }
+}
+
+TEST_F(MainWindowTest, EscapeAndEnterDoNotClose) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(MakeForeground(window));
+    PressKeys({VK_ESCAPE});
+    PressKeys({VK_RETURN});
+    // Keys are handled in order: once the tab has moved, Escape and Enter were seen.
+    PressKeys({VK_CONTROL, VK_TAB});
+    ASSERT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));
+    EXPECT_TRUE(shell.Running());
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(MainWindowTest, ExitCommandEndsTheRunAndSavesTheSettings) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kExitCommand);
+    ASSERT_TRUE(shell.WaitForExit());
+    EXPECT_EQ(RegistryNumber(kShellSettingKey, "TipOfDay"), 0u);
+    EXPECT_EQ(RegistryNumber(kShellSettingKey, "AutoUpdate"), 1u);
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheVersion) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kAboutCommand);
+    const HWND about = shell.WaitForDialog("About Vantrel for Windows");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(ControlText(about, 1034), "Version 5.62.0");
+    ClickButton(about, IDOK);
+    EXPECT_TRUE(
+        WaitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }, kActionDeadline));
+}
+
+// "Show Tips at Startup" inverts the setting each time it is chosen.
+struct ToggleCase {
+    DWORD before;
+    int times;
+    DWORD after;
+};
+
+class ShowTipsCommandTest : public ShellGuiTest, public testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(ShowTipsCommandTest, InvertsTheStartupSetting) {
+    SetRegistryNumber(kShellSettingKey, "TipOfDay", GetParam().before);
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < GetParam().times; ++i)
+        PostCommand(window, kShowTipsCommand);
+    ASSERT_TRUE(shell.CloseAndWait());
+    EXPECT_EQ(RegistryNumber(kShellSettingKey, "TipOfDay"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toggles, ShowTipsCommandTest,
+                         testing::Values(ToggleCase{1, 1, 0}, ToggleCase{1, 2, 1},
+                                         ToggleCase{0, 1, 1}, ToggleCase{0, 2, 0}));
+
+} // namespace
+} // namespace rig

@@ -1,0 +1,136 @@
+#include "shell_process.h"
+
+#include "suite_machine.h"
+#include "wait_until.h"
+#include "window_probe.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace rig {
+
+namespace {
+
+bool IsMainWindowTitle(const std::string& title) {
+    return title.rfind("Vantrel - [", 0) == 0;
+}
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
+ShellProcess::~ShellProcess() {
+    if (!process_) return;
+    if (Running() && !CloseAndWait()) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, 5000);
+    }
+    CloseHandle(process_);
+}
+
+bool ShellProcess::Start(const std::string& currentFolder) {
+    std::string commandLine = "\"" + TestProgramFolder() + "Vantrel.exe\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    processId_ = info.dwProcessId;
+    return true;
+}
+
+bool ShellProcess::Running() const {
+    return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+HWND ShellProcess::WaitForMainWindow(milliseconds deadline) {
+    WaitUntil(
+        [&] {
+            mainWindow_ =
+                FindVisibleDialog(TopLevelWindowsOfProcess(processId_), IsMainWindowTitle);
+            return mainWindow_ != nullptr || !Running();
+        },
+        deadline);
+    return mainWindow_;
+}
+
+HWND ShellProcess::WaitForDialog(const std::string& title, milliseconds deadline) {
+    HWND dialog = nullptr;
+    WaitUntil(
+        [&] {
+            dialog = FindVisibleDialog(TopLevelWindowsOfProcess(processId_),
+                                       [&](const std::string& text) { return text == title; });
+            return dialog != nullptr || !Running();
+        },
+        deadline);
+    return dialog;
+}
+
+HWND ShellProcess::WaitForMessageBox(milliseconds deadline) {
+    HWND box = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window : TopLevelWindowsOfProcess(processId_)) {
+                if (IsWindowVisible(window) && ClassNameOf(window) == "#32770" &&
+                    GetDlgItem(window, 0xFFFF))
+                    box = window;
+            }
+            return box != nullptr || !Running();
+        },
+        deadline);
+    return box;
+}
+
+HWND ShellProcess::VisibleDialog(const std::string& title) const {
+    if (mainWindow_) Settle(mainWindow_);
+    return FindVisibleDialog(TopLevelWindowsOfProcess(processId_),
+                             [&](const std::string& text) { return text == title; });
+}
+
+bool ShellProcess::WaitForExit(milliseconds deadline) {
+    if (!process_) return false;
+    if (WaitForSingleObject(process_, static_cast<DWORD>(deadline.count())) != WAIT_OBJECT_0)
+        return false;
+    GetExitCodeProcess(process_, &exitCode_);
+    return true;
+}
+
+bool ShellProcess::CloseAndWait(milliseconds deadline) {
+    if (mainWindow_) PostMessageA(mainWindow_, WM_CLOSE, 0, 0);
+    return WaitForExit(deadline);
+}
+
+bool Settle(HWND window, milliseconds deadline) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL,
+                               static_cast<UINT>(deadline.count()), &result) != 0;
+}
+
+int SelectedTab(HWND mainWindow) {
+    DWORD_PTR selected = static_cast<DWORD_PTR>(-1);
+    SendMessageTimeoutA(GetDlgItem(mainWindow, kTabControl), TCM_GETCURSEL, 0, 0, SMTO_NORMAL,
+                        static_cast<UINT>(kActionDeadline.count()), &selected);
+    return static_cast<int>(selected);
+}
+
+int VisiblePageCount(HWND mainWindow) {
+    std::vector<HWND> children;
+    EnumChildWindows(GetDlgItem(mainWindow, kTabControl), CollectChild,
+                     reinterpret_cast<LPARAM>(&children));
+    int visible = 0;
+    for (HWND child : children) {
+        if (GetParent(child) == GetDlgItem(mainWindow, kTabControl) &&
+            ClassNameOf(child) == "#32770" && IsWindowVisible(child))
+            ++visible;
+    }
+    return visible;
+}
+
+} // namespace rig

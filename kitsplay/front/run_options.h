@@ -12,6 +12,7 @@ struct RunOptionsData {
     int32_t x_size;
     int32_t y_size;
     char library_arg[kPathMax + 1]; // upper-cased
+    bool library_arg_too_long;      // the argument did not fit library_arg
 };
 
 extern RunOptionsData RunOptions;

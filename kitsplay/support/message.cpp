@@ -1,17 +1,26 @@
-// Interim console output; replaced by the support library's own formatter.
 #include "support/message.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "support/console.h"
 #include "support/fatal.h"
+#include "support/format.h"
+
+namespace {
+char message_buffer[kMessageMax + 1];
+}
 
 void PrintMessage(const char* format, ...) {
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
-    va_end(args);
-    size_t length = std::strlen(buffer);
-    if (std::fwrite(buffer, 1, length, stdout) != length || std::fflush(stdout) != 0) FatalExit(-321);
+    const char* text = format;
+    size_t length;
+    if (std::strchr(format, '%')) {
+        va_list args;
+        va_start(args, format);
+        length = FormatText(message_buffer, format, args);
+        va_end(args);
+        text = message_buffer;
+    } else {
+        length = std::strlen(format);
+    }
+    if (!WriteStandardOutput(text, length)) FatalExit(-321);
 }

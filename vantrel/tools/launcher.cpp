@@ -2,6 +2,8 @@
 
 #include "tools/launch_messages.h"
 
+#include "framework/message_box.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -30,7 +32,6 @@ DWORD StartProcess(const std::string& commandLine) {
 bool LaunchProgram(const std::string& commandLine) {
     const DWORD error = commandLine.empty() ? ERROR_INVALID_PARAMETER : StartProcess(commandLine);
     if (error == ERROR_SUCCESS) return true;
-    MessageBoxA(GetActiveWindow(), LaunchFailureMessage(commandLine, error).c_str(), "Vantrel",
-                MB_OK);
+    ShowMessage(LaunchFailureMessage(commandLine, error));
     return false;
 }

@@ -5,6 +5,7 @@
 #include "projects/page_copies.h"
 
 class ShellSettings;
+struct DesignBrowse;
 
 class CProjects : public CPropertyPage {
   public:
@@ -29,8 +30,7 @@ class CProjects : public CPropertyPage {
   private:
     void OnEdited();
     void OnNumberLostFocus();
-    void BrowseForSchematic();
-    void BrowseForBoard();
+    void BrowseForDesign(const DesignBrowse& browse);
     void ApplyIfChanged();
 
     ShellSettings& project_;

@@ -1,0 +1,176 @@
+#include "projects/projects_page.h"
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "app/shell_app.h"
+#include "framework/file_dialog.h"
+#include "projects/revision_number.h"
+#include "tools/path_helpers.h"
+
+namespace {
+
+enum ControlId : int {
+    kEngineer = 1010,
+    kDescription = 1013,
+    kSchematicPath = 1016,
+    kBoardPath = 1018,
+    kBrowseSchematic = 1019,
+    kBrowseBoard = 1021,
+    kAutoUpdate = 1024,
+    kDate = 1026,
+    kNumber = 1027,
+};
+
+constexpr WPARAM kNumberLimit = 9;
+
+// The first of the texts that is not empty.
+std::string FirstFolder(std::initializer_list<std::string> folders) {
+    for (const auto& folder : folders) {
+        if (!folder.empty()) return folder;
+    }
+    return std::string();
+}
+
+} // namespace
+
+// What tells the two design rows' browse buttons apart.
+struct DesignBrowse {
+    const char* title;
+    std::string ProjectPageCopies::*copy;
+    std::string ShellSettings::*design;
+    // Where the dialog starts when the design names no folder.
+    std::string ShellSettings::*designFolder;
+    std::vector<std::pair<std::string, std::string>> filters;
+};
+
+namespace {
+
+const DesignBrowse kSchematicBrowse{"Select Quillon Schematic Design file",
+                                    &ProjectPageCopies::schematicPath,
+                                    &ShellSettings::schematicDesign,
+                                    &ShellSettings::sheetPath,
+                                    {{"Quillon files (*.tssch)", "*.tssch"},
+                                     {"Old format Quillon files (*.sch)", "*.sch"},
+                                     {"All Files (*.*)", "*.*"}}};
+
+const DesignBrowse kBoardBrowse{"Select Plexor Design file",
+                                &ProjectPageCopies::boardPath,
+                                &ShellSettings::boardDesign,
+                                &ShellSettings::pcbsPath,
+                                {{"Plexor Design (*.ddf)", "*.ddf"}, {"All Files (*.*)", "*.*"}}};
+
+} // namespace
+
+CProjects::CProjects() : CPropertyPage(kResourceId), project_(ShellApp().settings) {}
+
+void CProjects::DoDataExchange(DataExchange& exchange) {
+    exchange.Text(kEngineer, copies_.engineer);
+    exchange.Text(kDescription, copies_.description);
+    exchange.Check(kAutoUpdate, copies_.autoUpdate);
+    exchange.Text(kDate, copies_.date);
+    exchange.Text(kNumber, copies_.number);
+    exchange.Text(kSchematicPath, copies_.schematicPath);
+    exchange.Text(kBoardPath, copies_.boardPath);
+}
+
+bool CProjects::OnInitDialog() {
+    copies_ = CopiesOfProject(project_);
+    SendDlgItemMessageA(hwnd(), kNumber, EM_LIMITTEXT, kNumberLimit, 0);
+    UpdateData(false);
+    return true;
+}
+
+void CProjects::OnPageShown() {
+    SendMessageA(GetAncestor(hwnd(), GA_ROOT), WM_NEXTDLGCTL,
+                 reinterpret_cast<WPARAM>(GetDlgItem(kEngineer)), TRUE);
+}
+
+bool CProjects::OnCommand(int id, int code, HWND control) {
+    switch (id) {
+    case kEngineer:
+    case kDescription:
+    case kDate:
+        if (code == EN_CHANGE) OnEdited();
+        return true;
+    case kNumber:
+        if (code == EN_UPDATE) OnEdited();
+        if (code == EN_KILLFOCUS) OnNumberLostFocus();
+        return true;
+    case kAutoUpdate:
+        if (code == BN_CLICKED) OnEdited();
+        return true;
+    case kBrowseSchematic:
+        if (code == BN_CLICKED) BrowseForDesign(kSchematicBrowse);
+        return true;
+    case kBrowseBoard:
+        if (code == BN_CLICKED) BrowseForDesign(kBoardBrowse);
+        return true;
+    default:
+        return CPropertyPage::OnCommand(id, code, control);
+    }
+}
+
+void CProjects::LoadPageFromProject() {
+    LoadCopiesFromProject(copies_, project_);
+    UpdateData(false);
+}
+
+bool CProjects::PageDiffersFromProject() const {
+    return CopiesDifferFromProject(copies_, project_);
+}
+
+void CProjects::ApplyPageToProject() {
+    UpdateData(true);
+    ApplyCopiesToProject(copies_, project_);
+    project_.WriteSuiteProfile();
+}
+
+void CProjects::SyncDesignPaths() {
+    if (copies_.schematicPath == project_.schematicDesign &&
+        copies_.boardPath == project_.boardDesign) {
+        return;
+    }
+    UpdateData(true);
+    copies_.schematicPath = project_.schematicDesign;
+    copies_.boardPath = project_.boardDesign;
+    UpdateData(false);
+}
+
+void CProjects::ApplyIfChanged() {
+    if (!PageDiffersFromProject()) return;
+    project_.modified = true;
+    ApplyPageToProject();
+}
+
+void CProjects::OnEdited() {
+    UpdateData(true);
+    ApplyIfChanged();
+}
+
+void CProjects::OnNumberLostFocus() {
+    UpdateData(true);
+    copies_.number = CleanRevisionNumber(copies_.number);
+    UpdateData(false);
+    ApplyIfChanged();
+}
+
+void CProjects::BrowseForDesign(const DesignBrowse& browse) {
+    FileDialogOptions options;
+    options.title = browse.title;
+    options.initialFolder = FirstFolder({DirectoryOf(project_.*browse.design),
+                                         project_.*browse.designFolder, project_.projectPath});
+    options.filters = browse.filters;
+    std::string path;
+    if (!ShowOpenFileDialog(GetAncestor(hwnd(), GA_ROOT), options, path)) return;
+    copies_.*browse.copy = path;
+    UpdateData(false);
+    // A log naming the old design must not bring it back.
+    DeleteFileA(project_.logFile.c_str());
+    if (!PageDiffersFromProject()) return;
+    project_.modified = true;
+    project_.*browse.design = copies_.*browse.copy;
+}

@@ -1,0 +1,151 @@
+// The project commands New and Open, the recent files and the reopening of
+// the last project at start.
+
+#include "projects_gui_support.h"
+
+#include "tools/suite_programs.h"
+#include "wait_until.h"
+#include "window_probe.h"
+
+#include <memory>
+#include <vector>
+
+namespace rig {
+namespace {
+
+class ProjectCommandsTest : public ProjectsGuiTest {};
+
+TEST_F(ProjectCommandsTest, NewAndOpenAreRefusedWhileAnEditorRuns) {
+    struct Case {
+        std::vector<const SuiteProgram*> editors;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{&kSchematicEditor}, "Please close Quillon first"},
+        {{&kBoardEditor}, "Please close Plexor first"},
+        {{&kBoardEditor, &kSchematicEditor}, "Please close Quillon first"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::unique_ptr<RunningEditor>> editors;
+        for (const SuiteProgram* program : c.editors) {
+            editors.push_back(
+                std::make_unique<RunningEditor>(program->fileName, program->windowClass));
+            ASSERT_TRUE(editors.back()->Up()) << program->fileName;
+        }
+        ShellProcess shell;
+        const HWND window = StartShell(shell);
+        ASSERT_NE(window, nullptr);
+        TypeInto(FindControl(window, kEngineerEdit), "Dora");
+        ASSERT_TRUE(TitleBecomes(window, "Vantrel - [Untitled *]"));
+        for (const int command : {kNewProjectCommand, kOpenProjectCommand}) {
+            PostCommand(window, command);
+            AnswerMessageBox(shell, c.message);
+        }
+        // Nothing changed: no question, no dialog, the edit is still there.
+        EXPECT_EQ(shell.VisibleDialog("Open project file"), nullptr);
+        EXPECT_EQ(WindowText(window), "Vantrel - [Untitled *]");
+        EXPECT_EQ(PageText(window, kEngineerEdit), "Dora");
+        ASSERT_TRUE(shell.CloseAndWait());
+    }
+}
+
+TEST_F(ProjectCommandsTest, NewDropsUnsavedChangesWithoutAQuestion) {
+    const std::string path = ProjectFilePath("kept.tsp");
+    ShellProcess shell;
+    const HWND window = StartWithLastProject(shell, path, "Eve", "3.00");
+    ASSERT_NE(window, nullptr);
+    TypeInto(FindControl(window, kDescriptionEdit), "changed");
+    PostCommand(window, kNewProjectCommand);
+    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [Untitled]")) << WindowText(window);
+    EXPECT_EQ(PageText(window, kNumberEdit), "1.00");
+    EXPECT_EQ(PageText(window, kDescriptionEdit), "");
+    // The engineer is not part of what New resets.
+    EXPECT_EQ(PageText(window, kEngineerEdit), "Eve");
+    EXPECT_EQ(ReadBytes(path), ProjectText("Eve", "3.00"));
+}
+
+TEST_F(ProjectCommandsTest, OpenWithUnsavedChangesAsksFirst) {
+    struct Case {
+        int answer;
+        std::string nextDialog;
+    };
+    // Yes always shows Save As, also for a project that has a file.
+    for (const auto& c : {Case{IDYES, "Save file as"}, Case{IDNO, "Open project file"}}) {
+        SCOPED_TRACE(c.nextDialog);
+        const std::string path = ProjectFilePath("titled.tsp");
+        ShellProcess shell;
+        const HWND window = StartWithLastProject(shell, path, "Fay", "1.00");
+        ASSERT_NE(window, nullptr);
+        TypeInto(FindControl(window, kEngineerEdit), "Gus");
+        ASSERT_TRUE(TitleBecomes(window, "Vantrel - [" + path + " *]"));
+
+        PostCommand(window, kOpenProjectCommand);
+        AnswerMessageBox(shell, "Save the current project?", c.answer);
+        const HWND dialog = shell.WaitForDialog(c.nextDialog);
+        ASSERT_NE(dialog, nullptr);
+        PostCommand(dialog, IDCANCEL);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kActionDeadline));
+        // Cancelling ends the command: nothing was saved, opened or reset.
+        EXPECT_EQ(shell.VisibleDialog("Open project file"), nullptr);
+        EXPECT_EQ(WindowText(window), "Vantrel - [" + path + " *]");
+        EXPECT_EQ(ReadBytes(path), ProjectText("Fay", "1.00"));
+        ASSERT_TRUE(shell.CloseAndWait());
+    }
+}
+
+TEST_F(ProjectCommandsTest, RecentEntryOfADeletedFileIsRemoved) {
+    const std::string gone = ProjectFilePath("gone.tsp");
+    const std::string kept = ProjectFilePath("kept.tsp");
+    WriteBytes(kept, ProjectText("Hal", "1.00"));
+    SetRegistryString(kRecentFilesKey, "File1", gone);
+    SetRegistryString(kRecentFilesKey, "File2", kept);
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kFirstRecentFileCommand);
+    AnswerMessageBox(shell, "Failed to open file " + gone);
+    EXPECT_EQ(WindowText(window), "Vantrel - [Untitled]");
+    ASSERT_TRUE(shell.CloseAndWait());
+    EXPECT_EQ(RegistryString(kRecentFilesKey, "File1"), std::optional<std::string>(kept));
+    EXPECT_EQ(RegistryString(kRecentFilesKey, "File2"), std::nullopt);
+}
+
+TEST_F(ProjectCommandsTest, RecentEntryOpensItsProject) {
+    const std::string path = ProjectFilePath("recent.tsp");
+    WriteBytes(path, ProjectText("Ida", "4.2"));
+    SetRegistryString(kRecentFilesKey, "File1", path);
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kFirstRecentFileCommand);
+    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [" + path + "]")) << WindowText(window);
+    EXPECT_EQ(PageText(window, kEngineerEdit), "Ida");
+    EXPECT_EQ(PageText(window, kNumberEdit), "4.2");
+}
+
+TEST_F(ProjectCommandsTest, LastProjectIsReopenedAtStart) {
+    const std::string path = ProjectFilePath("last.tsp");
+    ShellProcess shell;
+    const HWND window = StartWithLastProject(shell, path, "Jan", "2.5");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(PageText(window, kEngineerEdit), "Jan");
+    EXPECT_EQ(PageText(window, kNumberEdit), "2.5");
+    EXPECT_EQ(PageText(window, kDescriptionEdit), "Amplifier");
+    ASSERT_TRUE(shell.CloseAndWait());
+    EXPECT_EQ(SuiteProfileValue("Network", "UserName"), std::optional<std::string>("Jan"));
+}
+
+TEST_F(ProjectCommandsTest, DeletedLastProjectStartsUntitledWithoutAMessage) {
+    SetRegistryString(kShellSettingKey, "LastFile", ProjectFilePath("deleted.tsp"));
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(WindowText(window), "Vantrel - [Untitled]");
+    EXPECT_EQ(PageText(window, kNumberEdit), "1.00");
+    // A message of the start would have come before the main window.
+    EXPECT_EQ(shell.WaitForMessageBox(std::chrono::milliseconds(0)), nullptr);
+}
+
+} // namespace
+} // namespace rig

@@ -1,0 +1,148 @@
+#include "projects_gui_support.h"
+
+#include "wait_until.h"
+#include "window_probe.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace rig {
+
+namespace {
+
+struct ControlSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND window, LPARAM search) {
+    auto* wanted = reinterpret_cast<ControlSearch*>(search);
+    if (GetDlgCtrlID(window) != wanted->id) return TRUE;
+    wanted->found = window;
+    return FALSE;
+}
+
+// A sent message, so that it is handled before the call returns.
+LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL,
+                        static_cast<UINT>(kActionDeadline.count()), &result);
+    return static_cast<LRESULT>(result);
+}
+
+void DeleteFolderFiles(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFileA((folder + "\\" + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+} // namespace
+
+HWND FindControl(HWND top, int id) {
+    ControlSearch search{id, nullptr};
+    EnumChildWindows(top, MatchControl, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string PageText(HWND mainWindow, int id) {
+    return WindowText(FindControl(mainWindow, id));
+}
+
+void FocusControl(HWND mainWindow, HWND control) {
+    SendWithin(mainWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
+
+void TypeInto(HWND control, const std::string& text) {
+    SendWithin(control, EM_SETSEL, 0, -1);
+    for (const char c : text)
+        SendWithin(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+void EmptyProjectFolder() {
+    const std::string folder = kProjectFolder;
+    CreateDirectoryA(folder.substr(0, folder.find_last_of('\\')).c_str(), nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    DeleteFolderFiles(folder);
+}
+
+std::string ProjectFilePath(const std::string& name) {
+    return std::string(kProjectFolder) + "\\" + name;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ProjectText(const std::string& engineer, const std::string& version) {
+    return "\"Quillon Design\",\"C:\\TessaronRig\\Sheets\\amp.tssch\"\r\n"
+           "\"Plexor Design\",\"C:\\TessaronRig\\Boards\\amp.ddf\"\r\n"
+           "\"Engineer\",\"" +
+           engineer + "\"\r\n\"Description\",\"Amplifier\"\r\n\"Version\",\"" + version +
+           "\"\r\n\"Last Modified\",\"05-Mar-2024\"";
+}
+
+RunningEditor::RunningEditor(const char* fileName, const char* windowClass) {
+    std::string commandLine = std::string("\"") + kSuiteFolder + "\\" + fileName + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info))
+        return;
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    WaitUntil([&] { return (window_ = FindWindowA(windowClass, nullptr)) != nullptr; },
+              kStartDeadline);
+}
+
+RunningEditor::~RunningEditor() {
+    if (window_) PostMessageA(window_, WM_CLOSE, 0, 0);
+    if (!process_) return;
+    if (WaitForSingleObject(process_, static_cast<DWORD>(kActionDeadline.count())) != WAIT_OBJECT_0)
+        TerminateProcess(process_, 1);
+    CloseHandle(process_);
+}
+
+void ProjectsGuiTest::SetUp() {
+    ShellGuiTest::SetUp();
+    SetRegistryNumber(kShellSettingKey, "TipOfDay", 0);
+    EmptyProjectFolder();
+}
+
+void ProjectsGuiTest::AnswerMessageBox(ShellProcess& shell, const std::string& text, int button) {
+    const HWND box = shell.WaitForMessageBox();
+    ASSERT_NE(box, nullptr) << "no message box for: " << text;
+    EXPECT_EQ(MessageBoxText(box), text);
+    PostCommand(box, button);
+    EXPECT_TRUE(
+        WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, kActionDeadline));
+}
+
+HWND ProjectsGuiTest::StartWithLastProject(ShellProcess& shell, const std::string& path,
+                                           const std::string& engineer,
+                                           const std::string& version) {
+    WriteBytes(path, ProjectText(engineer, version));
+    SetRegistryString(kShellSettingKey, "LastFile", path);
+    const HWND window = StartShell(shell);
+    if (window == nullptr) return nullptr;
+    if (TitleBecomes(window, "Vantrel - [" + path + "]")) return window;
+    ADD_FAILURE() << "title " << WindowText(window);
+    return nullptr;
+}
+
+bool ProjectsGuiTest::TitleBecomes(HWND mainWindow, const std::string& title) {
+    return WaitUntil([&] { return WindowText(mainWindow) == title; },
+                     std::chrono::milliseconds(1500));
+}
+
+} // namespace rig

@@ -1,0 +1,74 @@
+#pragma once
+// What the project GUI tests share: the Projects page's controls, typing
+// into them, project files on the test machine and running stand-in editors.
+
+#include "shell_gui_test.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace rig {
+
+// Controls of the Projects page.
+inline constexpr int kEngineerEdit = 1010;
+inline constexpr int kDescriptionEdit = 1013;
+inline constexpr int kAutoUpdateBox = 1024;
+inline constexpr int kNumberEdit = 1027;
+// Commands of the main window.
+inline constexpr int kNewProjectCommand = 32777;
+inline constexpr int kOpenProjectCommand = 32778;
+inline constexpr int kSaveProjectCommand = 32779;
+inline constexpr int kFirstRecentFileCommand = 57616;
+
+// The folder of the test's project files, without a trailing backslash.
+inline constexpr char kProjectFolder[] = "C:\\TessaronRig\\Projects";
+
+// A control anywhere below `top` (the page is a child of the tab control).
+HWND FindControl(HWND top, int id);
+std::string PageText(HWND mainWindow, int id);
+
+// Puts the input focus on a control the way the dialog manager does.
+void FocusControl(HWND mainWindow, HWND control);
+// Types the text into the control as keyboard characters, replacing its content.
+void TypeInto(HWND control, const std::string& text);
+
+// Removes and recreates kProjectFolder, empty.
+void EmptyProjectFolder();
+std::string ProjectFilePath(const std::string& name);
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+// A project file with the given engineer and version, in the shell's layout.
+std::string ProjectText(const std::string& engineer, const std::string& version);
+
+// A stand-in of one of the suite's editors, running until the object goes.
+class RunningEditor {
+  public:
+    RunningEditor(const char* fileName, const char* windowClass);
+    ~RunningEditor();
+    RunningEditor(const RunningEditor&) = delete;
+    RunningEditor& operator=(const RunningEditor&) = delete;
+    // Its window exists.
+    bool Up() const { return window_ != nullptr; }
+
+  private:
+    HANDLE process_ = nullptr;
+    HWND window_ = nullptr;
+};
+
+// Base of the project tests: no Tip of the Day and an empty project folder.
+class ProjectsGuiTest : public ShellGuiTest {
+  protected:
+    void SetUp() override;
+
+    // Waits for a message box, checks its text and presses the button.
+    void AnswerMessageBox(ShellProcess& shell, const std::string& text, int button = IDOK);
+    // Writes a project file, makes it the last project and starts the shell
+    // on it; nullptr (and a failure) when the shell does not show it.
+    HWND StartWithLastProject(ShellProcess& shell, const std::string& path,
+                              const std::string& engineer, const std::string& version);
+    // The main window's title equals `title` within a second and a half.
+    bool TitleBecomes(HWND mainWindow, const std::string& title);
+};
+
+} // namespace rig

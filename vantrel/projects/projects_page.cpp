@@ -9,21 +9,10 @@
 #include "app/shell_app.h"
 #include "framework/file_dialog.h"
 #include "projects/revision_number.h"
+#include "resources/resource_ids.h"
 #include "tools/path_helpers.h"
 
 namespace {
-
-enum ControlId : int {
-    kEngineer = 1010,
-    kDescription = 1013,
-    kSchematicPath = 1016,
-    kBoardPath = 1018,
-    kBrowseSchematic = 1019,
-    kBrowseBoard = 1021,
-    kAutoUpdate = 1024,
-    kDate = 1026,
-    kNumber = 1027,
-};
 
 constexpr WPARAM kNumberLimit = 9;
 
@@ -68,45 +57,45 @@ const DesignBrowse kBoardBrowse{"Select Plexor Design file",
 CProjects::CProjects() : CPropertyPage(kResourceId), project_(ShellApp().settings) {}
 
 void CProjects::DoDataExchange(DataExchange& exchange) {
-    exchange.Text(kEngineer, copies_.engineer);
-    exchange.Text(kDescription, copies_.description);
-    exchange.Check(kAutoUpdate, copies_.autoUpdate);
-    exchange.Text(kDate, copies_.date);
-    exchange.Text(kNumber, copies_.number);
-    exchange.Text(kSchematicPath, copies_.schematicPath);
-    exchange.Text(kBoardPath, copies_.boardPath);
+    exchange.Text(IDC_ENGINEER, copies_.engineer);
+    exchange.Text(IDC_DESCRIPTION, copies_.description);
+    exchange.Check(IDC_AUTO_UPDATE, copies_.autoUpdate);
+    exchange.Text(IDC_DATE, copies_.date);
+    exchange.Text(IDC_NUMBER, copies_.number);
+    exchange.Text(IDC_SCHEMATIC_PATH, copies_.schematicPath);
+    exchange.Text(IDC_BOARD_PATH, copies_.boardPath);
 }
 
 bool CProjects::OnInitDialog() {
     copies_ = CopiesOfProject(project_);
-    SendDlgItemMessageA(hwnd(), kNumber, EM_LIMITTEXT, kNumberLimit, 0);
+    SendDlgItemMessageA(hwnd(), IDC_NUMBER, EM_LIMITTEXT, kNumberLimit, 0);
     UpdateData(false);
     return true;
 }
 
 void CProjects::OnPageShown() {
     SendMessageA(GetAncestor(hwnd(), GA_ROOT), WM_NEXTDLGCTL,
-                 reinterpret_cast<WPARAM>(GetDlgItem(kEngineer)), TRUE);
+                 reinterpret_cast<WPARAM>(GetDlgItem(IDC_ENGINEER)), TRUE);
 }
 
 bool CProjects::OnCommand(int id, int code, HWND control) {
     switch (id) {
-    case kEngineer:
-    case kDescription:
-    case kDate:
+    case IDC_ENGINEER:
+    case IDC_DESCRIPTION:
+    case IDC_DATE:
         if (code == EN_CHANGE) OnEdited();
         return true;
-    case kNumber:
+    case IDC_NUMBER:
         if (code == EN_UPDATE) OnEdited();
         if (code == EN_KILLFOCUS) OnNumberLostFocus();
         return true;
-    case kAutoUpdate:
+    case IDC_AUTO_UPDATE:
         if (code == BN_CLICKED) OnEdited();
         return true;
-    case kBrowseSchematic:
+    case IDC_BROWSE_SCHEMATIC:
         if (code == BN_CLICKED) BrowseForDesign(kSchematicBrowse);
         return true;
-    case kBrowseBoard:
+    case IDC_BROWSE_BOARD:
         if (code == BN_CLICKED) BrowseForDesign(kBoardBrowse);
         return true;
     default:

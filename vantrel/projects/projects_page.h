@@ -3,13 +3,14 @@
 
 #include "framework/property_page.h"
 #include "projects/page_copies.h"
+#include "resources/resource_ids.h"
 
 class ShellSettings;
 struct DesignBrowse;
 
 class CProjects : public CPropertyPage {
   public:
-    static constexpr int kResourceId = 132;
+    static constexpr int kResourceId = IDD_PROJECTS_PAGE;
 
     CProjects();
 

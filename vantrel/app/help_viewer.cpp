@@ -1,0 +1,112 @@
+#include "app/help_viewer.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "framework/message_box.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+const char kClassName[] = "VantrelHelpViewer";
+
+bool EnsureViewerClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (GetClassInfoExA(instance, kClassName, &windowClass)) return true;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SHELL));
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+} // namespace
+
+std::string HelpTextForDisplay(const std::string& fileBytes) {
+    std::string text;
+    text.reserve(fileBytes.size() + fileBytes.size() / 16);
+    for (size_t i = 0; i < fileBytes.size(); ++i) {
+        const char c = fileBytes[i];
+        if (c == '\r') {
+            text += "\r\n";
+            if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            text += "\r\n";
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+void CHelpViewer::Open(const std::string& helpFile, HWND owner) {
+    std::ifstream file(helpFile, std::ios::binary);
+    if (!file) {
+        ShowMessage("Unable to open the help file " + helpFile);
+        return;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!EnsureViewerClass(instance, WindowProc)) return;
+    if (window_ == nullptr) {
+        window_ = CreateWindowExA(0, kClassName, "Vantrel Help", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, 560, 440, owner, nullptr, instance, this);
+        if (window_ == nullptr) return;
+    }
+    SetWindowTextA(text_, HelpTextForDisplay(bytes).c_str());
+    SendMessageA(text_, EM_SETSEL, 0, 0);
+    SendMessageA(text_, EM_SCROLLCARET, 0, 0);
+    ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window_);
+}
+
+void CHelpViewer::Close() {
+    if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
+    window_ = nullptr;
+    text_ = nullptr;
+    if (font_ != nullptr) DeleteObject(font_);
+    font_ = nullptr;
+}
+
+LRESULT CALLBACK CHelpViewer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<CHelpViewer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    switch (message) {
+    case WM_CREATE:
+        if (self == nullptr) return -1;
+        self->text_ = CreateWindowExA(
+            WS_EX_CLIENTEDGE, "EDIT", "",
+            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,
+            0, 0, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+        self->font_ = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  FIXED_PITCH | FF_MODERN, "Courier New");
+        SendMessageA(self->text_, WM_SETFONT, reinterpret_cast<WPARAM>(self->font_), FALSE);
+        return 0;
+    case WM_SIZE:
+        if (self && self->text_)
+            MoveWindow(self->text_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_SETFOCUS:
+        if (self && self->text_) SetFocus(self->text_);
+        return 0;
+    case WM_NCDESTROY:
+        if (self) {
+            self->window_ = nullptr;
+            self->text_ = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

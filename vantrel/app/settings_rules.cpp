@@ -1,0 +1,87 @@
+#include "app/settings_rules.h"
+
+#include <cstdlib>
+
+#include "app/settings_store.h"
+#include "app/shell_settings.h"
+#include "tools/path_helpers.h"
+#include "tools/suite_programs.h"
+
+namespace {
+
+const char kShellSection[] = "ShellSetting";
+const char kSuiteDirectories[] = "Software\\Tessaron Technology BV\\Directories";
+const char kBoardEditorDirectories[] = "Software\\Tessaron Technology BV\\Plexor\\5.5\\directories";
+const char kNetwork[] = "Network";
+const char kDesignManager[] = "DesignManager Windows";
+const char kCommon[] = "Common";
+
+// The suite's values are read into buffers of this many bytes.
+constexpr size_t kValueBuffer = 260;
+
+void ReadFolder(const SettingsStore& store, const char* key, const char* value,
+                std::string& field) {
+    if (auto text = store.ReadRegistryText(key, value, kValueBuffer))
+        field = WithTrailingBackslash(*text);
+}
+
+std::string SuiteProfilePath(const SettingsStore& store) {
+    return WithTrailingBackslash(store.WindowsFolder()) + "Tessaron.ini";
+}
+
+std::string IniText(const SettingsStore& store, const std::string& file, const char* section,
+                    const char* entry) {
+    return store.ReadIniText(file, section, entry, kValueBuffer - 1);
+}
+
+} // namespace
+
+void ReadUserSettings(ShellSettings& settings, const SettingsStore& store) {
+    settings.showTipsAtStartup = store.GetUserInt(kShellSection, "TipOfDay", 1) != 0;
+    settings.autoUpdate = store.GetUserInt(kShellSection, "AutoUpdate", 1) != 0;
+    settings.tipNumber = store.GetUserInt(kShellSection, "ToolTipNum", 0);
+    settings.lastFile = store.GetUserString(kShellSection, "LastFile");
+
+    settings.projectPath.clear();
+    ReadFolder(store, kSuiteDirectories, "Project Path", settings.projectPath);
+    ReadFolder(store, kSuiteDirectories, "Sheet Path", settings.sheetPath);
+    ReadFolder(store, kBoardEditorDirectories, "PCBs Path", settings.pcbsPath);
+    ReadFolder(store, kBoardEditorDirectories, "Library Path", settings.libraryPath);
+
+    const std::string programFolder = DirectoryOf(store.ProgramPath());
+    const std::string defaultProjects = programFolder + "project\\";
+    if (settings.projectPath.empty()) settings.projectPath = defaultProjects;
+    if (settings.pcbsPath.empty()) settings.pcbsPath = defaultProjects;
+    if (settings.libraryPath.empty()) settings.libraryPath = programFolder + "pxlib\\";
+}
+
+bool ReadSuiteProfile(ShellSettings& settings, SettingsStore& store) {
+    const std::string profile = SuiteProfilePath(store);
+    if (!store.PathExists(profile)) return false;
+    settings.userName = IniText(store, profile, kNetwork, "UserName");
+    settings.logFile = IniText(store, profile, kDesignManager, "DesignManagerLogFile");
+    const std::string active = IniText(store, profile, kDesignManager, "DesignManagerActive");
+    settings.designManagerActive = std::atoi(active.c_str()) != 0;
+    settings.execPath = WithTrailingBackslash(IniText(store, profile, kCommon, "ExecPath"));
+    settings.schematicEditor = settings.execPath + kSchematicEditor.fileName;
+    settings.boardEditor = settings.execPath + kBoardEditor.fileName;
+    settings.libraryManager = settings.execPath + kLibraryManager.fileName;
+    WriteSuiteProfile(settings, store);
+    return true;
+}
+
+bool WriteSuiteProfile(const ShellSettings& settings, SettingsStore& store) {
+    const std::string profile = SuiteProfilePath(store);
+    if (!store.PathExists(profile)) return false;
+    store.WriteIniText(profile, kNetwork, "UserName", settings.userName);
+    store.WriteIniText(profile, kDesignManager, "DesignManagerActive",
+                       settings.designManagerActive ? "1" : "0");
+    return true;
+}
+
+void SaveUserSettings(const ShellSettings& settings, SettingsStore& store) {
+    store.WriteUserInt(kShellSection, "TipOfDay", settings.showTipsAtStartup ? 1 : 0);
+    store.WriteUserInt(kShellSection, "AutoUpdate", settings.autoUpdate ? 1 : 0);
+    store.WriteUserInt(kShellSection, "ToolTipNum", settings.tipNumber);
+    store.WriteUserString(kShellSection, "LastFile", settings.lastFile);
+}

@@ -1,0 +1,84 @@
+#include "app/shell_app.h"
+
+#include <commctrl.h>
+
+#include "app/instance_wnd.h"
+#include "app/shell_dlg.h"
+#include "projects/project_commands.h"
+#include "resources/resource_ids.h"
+#include "tools/path_helpers.h"
+
+namespace {
+
+// The recent-file list holds at most this many entries.
+constexpr size_t kRecentFiles = 9;
+
+} // namespace
+
+CShellApp& ShellApp() {
+    return static_cast<CShellApp&>(*CurrentApp());
+}
+
+bool CShellApp::RegisterShellClass() {
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = Instance();
+    windowClass.hIcon = LoadIcon(IDI_SHELL);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = ProgramName().c_str();
+    return RegisterClassA(&windowClass) != 0;
+}
+
+bool CShellApp::InitInstance() {
+    // A running copy owns a hidden window of our class; showing it brings that copy forward.
+    if (HWND running = FindWindowA(ProgramName().c_str(), nullptr)) {
+        ShowWindow(running, SW_SHOWNORMAL);
+        ShowWindow(running, SW_HIDE);
+        return false;
+    }
+    if (!RegisterShellClass()) return false;
+    classRegistered = true;
+
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    SetRegistryKey("Tessaron Technology BV");
+    LoadStdProfileSettings(kRecentFiles);
+    if (!settings.LoadSettings()) return false;
+
+    CInstanceWnd instanceWnd;
+    instanceWnd.Create(Instance(), ProgramName().c_str(), "Vantrel");
+    {
+        CShellDlg shell;
+        mainWindow = &shell;
+        instanceWnd.mainWindow = &shell;
+        shell.DoModal();
+        instanceWnd.mainWindow = nullptr;
+        mainWindow = nullptr;
+    }
+    settings.SaveUserSettings();
+    instanceWnd.Destroy();
+    return false;
+}
+
+int CShellApp::ExitInstance() {
+    if (classRegistered) UnregisterClassA(ProgramName().c_str(), Instance());
+    return CWinApp::ExitInstance();
+}
+
+bool CShellApp::OnCommand(int id) {
+    if (id == ID_HELP_CONTENTS) {
+        const std::string helpFile = DirectoryOf(ProgramPath()) + ProgramName() + ".HLP";
+        help_.Open(helpFile, mainWindow ? mainWindow->GetSafeHwnd() : nullptr);
+        return true;
+    }
+    if (id >= kFirstRecentFileCommand && id <= kLastRecentFileCommand) {
+        auto* shell = static_cast<CShellDlg*>(mainWindow);
+        const size_t n = static_cast<size_t>(id - kFirstRecentFileCommand);
+        if (shell != nullptr && n < RecentFiles().size())
+            OnOpenRecentProject(*shell, static_cast<int>(n));
+        return true;
+    }
+    return CWinApp::OnCommand(id);
+}

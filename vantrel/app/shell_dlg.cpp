@@ -1,0 +1,282 @@
+#include "app/shell_dlg.h"
+
+#include <commctrl.h>
+
+#include "app/about_dlg.h"
+#include "app/page_order.h"
+#include "app/shell_app.h"
+#include "app/window_title.h"
+#include "framework/icon_button.h"
+#include "projects/project_commands.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr UINT_PTR kTickTimer = 1;
+constexpr UINT kTickMilliseconds = 1000;
+// Height of the band that frames the button row.
+constexpr int kButtonBandHeight = 29;
+// Where the pages sit in the tab control's client area, in pixels.
+constexpr int kPageLeft = 10;
+constexpr int kPageTop = 30;
+
+struct IconButton {
+    int control;
+    int icon;
+};
+
+constexpr IconButton kButtons[] = {
+    {ID_PROJECT_NEW, IDI_NEW},
+    {ID_PROJECT_OPEN, IDI_OPEN},
+    {ID_PROJECT_SAVE, IDI_SAVE},
+    {IDC_START_LIBRARY_MANAGER, IDI_LIBRARY_MANAGER},
+    {IDC_START_SCHEMATIC_EDITOR, IDI_SCHEMATIC_EDITOR},
+    {IDC_START_BOARD_EDITOR, IDI_BOARD_EDITOR},
+    {IDC_START_LIVE_UPDATE, IDI_LIVE_UPDATE},
+};
+
+const char* const kTabNames[] = {"Projects", "Design Manager", "E-mail"};
+
+bool KeyHeld(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+std::string CurrentFolder() {
+    char folder[MAX_PATH + 1] = {};
+    DWORD length = GetCurrentDirectoryA(sizeof(folder), folder);
+    return length > 0 && length < sizeof(folder) ? std::string(folder, length) : std::string();
+}
+
+} // namespace
+
+CShellDlg::CShellDlg() : CDialog(IDD_SHELL, nullptr), tipDialog(this, ShellApp().settings) {
+    CShellApp& app = ShellApp();
+    icons_[0] = app.LoadIcon(IDI_SHELL);
+    // The buttons are too small for the large icons.
+    for (size_t i = 0; i < std::size(kButtons); ++i)
+        icons_[i + 1] = static_cast<HICON>(LoadImageA(
+            app.Instance(), MAKEINTRESOURCEA(kButtons[i].icon), IMAGE_ICON, 16, 16, LR_SHARED));
+    keys_ = LoadAcceleratorsA(app.Instance(), MAKEINTRESOURCEA(IDR_KEYS));
+}
+
+bool CShellDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    tabs_ = GetDlgItem(IDC_TABS);
+
+    const std::string aboutItem = ShellApp().LoadString(IDS_ABOUT_MENU);
+    if (HMENU systemMenu = GetSystemMenu(hwnd(), FALSE); systemMenu && !aboutItem.empty()) {
+        AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(systemMenu, MF_STRING, IDM_ABOUT_SYSTEM, aboutItem.c_str());
+    }
+    SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[0]));
+    SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_[0]));
+    for (size_t i = 0; i < std::size(kButtons); ++i)
+        SetButtonIcon(hwnd(), kButtons[i].control, icons_[i + 1]);
+
+    for (int i = 0; i < kPageCount; ++i) {
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char*>(kTabNames[i]);
+        SendMessageA(tabs_, TCM_INSERTITEMA, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+    for (int i = 0; i < kPageCount; ++i) {
+        CPropertyPage& page = Page(i);
+        page.CreatePage(tabs_);
+        SetWindowPos(page.hwnd(), nullptr, kPageLeft, kPageTop, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowPage(0);
+
+    ReopenLastProject(*this);
+    SetTimer(hwnd(), kTickTimer, kTickMilliseconds, nullptr);
+    UpdateTitle();
+    if (ShellApp().settings.showTipsAtStartup) tipDialog.CreateModeless();
+    toolTips_.Create(hwnd());
+
+    ShowWindow(hwnd(), SW_RESTORE);
+    CenterOnScreen();
+    return true;
+}
+
+// Enter never closes the main window.
+void CShellDlg::OnOK() {}
+
+CPropertyPage& CShellDlg::Page(int index) {
+    switch (index) {
+    case 1:
+        return designManagerPage;
+    case 2:
+        return emailPage;
+    default:
+        return projectsPage;
+    }
+}
+
+void CShellDlg::ShowPage(int index) {
+    for (int i = 0; i < kPageCount; ++i)
+        Page(i).Show(false);
+    if (index >= 0 && index < kPageCount) Page(index).Show(true);
+}
+
+bool CShellDlg::SelectPage(int index) {
+    const int count = static_cast<int>(SendMessageA(tabs_, TCM_GETITEMCOUNT, 0, 0));
+    if (index < 0 || index >= count) return false;
+    if (SendMessageA(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(index), 0) == -1 &&
+        CurrentPage() != index)
+        return false;
+    ShowPage(index);
+    return true;
+}
+
+int CShellDlg::CurrentPage() const {
+    return static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0));
+}
+
+void CShellDlg::UpdateTitle() {
+    const ShellSettings& settings = ShellApp().settings;
+    const std::string title =
+        BuildWindowTitle(settings.projectFile, settings.modified, CurrentFolder());
+    SetWindowTextA(hwnd(), title.c_str());
+}
+
+bool CShellDlg::PreTranslateMessage(MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return true;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        const bool backwards = KeyHeld(VK_SHIFT);
+        if (KeyHeld(VK_CONTROL)) {
+            SelectPage(NeighbourPage(CurrentPage(), backwards, kPageCount));
+        } else {
+            const int current = CurrentPage();
+            if (current >= 0 && current < kPageCount) Page(current).FocusNextControl(backwards);
+        }
+        return true;
+    }
+    if (keys_ != nullptr && TranslateAcceleratorA(hwnd(), keys_, &message)) return true;
+    return CDialog::PreTranslateMessage(message);
+}
+
+void CShellDlg::RunAboutBox() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+bool CShellDlg::OnCommand(int id, int code, HWND control) {
+    switch (id) {
+    case ID_PROJECT_NEW:
+        OnProjectNew(*this);
+        return true;
+    case ID_PROJECT_OPEN:
+        OnProjectOpen(*this);
+        return true;
+    case ID_PROJECT_SAVE:
+        OnProjectSave(*this);
+        return true;
+    case ID_PROJECT_SAVE_AS:
+        OnProjectSaveAs(*this);
+        return true;
+    case ID_EXIT:
+        CDialog::OnOK();
+        return true;
+    case ID_SHOW_TIPS: {
+        bool& show = ShellApp().settings.showTipsAtStartup;
+        show = !show;
+        return true;
+    }
+    case ID_ABOUT:
+        RunAboutBox();
+        return true;
+    default:
+        return CDialog::OnCommand(id, code, control);
+    }
+}
+
+bool CShellDlg::OnNotify(NMHDR& header, LRESULT& result) {
+    if (header.hwndFrom == tabs_ && header.code == TCN_SELCHANGE) {
+        ShowPage(CurrentPage());
+        result = 0;
+        return true;
+    }
+    if (CToolTips::AnswerTextRequest(header)) {
+        result = 0;
+        return true;
+    }
+    return false;
+}
+
+void CShellDlg::OnTimer(UINT_PTR id) {
+    if (id == 0) return;
+    KillTimer(hwnd(), id);
+    projectsPage.SyncDesignPaths();
+    UpdateTitle();
+    SetTimer(hwnd(), kTickTimer, kTickMilliseconds, nullptr);
+}
+
+bool CShellDlg::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd(), &paint);
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    if (IsIconic(hwnd())) {
+        SendMessageA(hwnd(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        const int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
+        const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
+        DrawIcon(dc, x, y, icons_[0]);
+    } else {
+        const int right = client.right - 1;
+        const int bottom = kButtonBandHeight - 1;
+        HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
+        SetDCPenColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+        MoveToEx(dc, 0, bottom, nullptr);
+        LineTo(dc, 0, 0);
+        LineTo(dc, right, 0);
+        SetDCPenColor(dc, GetSysColor(COLOR_BTNSHADOW));
+        LineTo(dc, right, bottom);
+        LineTo(dc, -1, bottom);
+        SelectObject(dc, oldPen);
+    }
+    EndPaint(hwnd(), &paint);
+    return true;
+}
+
+bool CShellDlg::OnSysCommand(WPARAM command) {
+    if ((command & 0xFFF0) != IDM_ABOUT_SYSTEM) return false;
+    RunAboutBox();
+    return true;
+}
+
+void CShellDlg::OnInitMenu(HMENU menu) {
+    const int menus = GetMenuItemCount(menu);
+    for (int i = 0; i < menus; ++i) {
+        HMENU submenu = GetSubMenu(menu, i);
+        if (submenu == nullptr) continue;
+        const int items = GetMenuItemCount(submenu);
+        for (int j = 0; j < items; ++j) {
+            const UINT command = GetMenuItemID(submenu, j);
+            if (command == ID_SHOW_TIPS) {
+                CheckMenuItem(
+                    submenu, static_cast<UINT>(j),
+                    MF_BYPOSITION |
+                        (ShellApp().settings.showTipsAtStartup ? MF_CHECKED : MF_UNCHECKED));
+                break;
+            }
+            if (command == ID_RECENT_FILE_FIRST) {
+                ShellApp().RecentFiles().UpdateMenu(submenu, j, CurrentFolder());
+                break;
+            }
+        }
+    }
+}
+
+bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
+    if (message != WM_QUERYDRAGICON) return false;
+    result = reinterpret_cast<INT_PTR>(icons_[0]);
+    return true;
+}
+
+void CShellDlg::OnDestroy() {
+    KillTimer(hwnd(), kTickTimer);
+    ShellApp().CloseHelp();
+    const std::string& logFile = ShellApp().settings.logFile;
+    if (!logFile.empty()) DeleteFileA(logFile.c_str());
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Which tip the Tip of the Day shows next.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Picks the tip numbered tipNumber, or the first when that number is out of
+// range, and advances tipNumber past it. Nothing changes when there are no
+// tips. True when currentTip was set.
+bool NextTip(const std::vector<std::string>& tips, int32_t& tipNumber, std::string& currentTip);
+
+// The tips of the file at path, one per line, empty lines included; false
+// when the file cannot be opened.
+bool ReadTipFile(const std::string& path, std::vector<std::string>& tips);

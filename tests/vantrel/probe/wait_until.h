@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+namespace rig {
+
 // Polls `condition` until it holds or `deadline` has passed; true when it held.
 template <class Condition>
 bool WaitUntil(Condition condition,
@@ -16,3 +18,5 @@ bool WaitUntil(Condition condition,
         Sleep(10);
     }
 }
+
+} // namespace rig

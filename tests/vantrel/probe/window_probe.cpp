@@ -2,6 +2,8 @@
 
 #include "wait_until.h"
 
+namespace rig {
+
 namespace {
 
 // A window that hangs must not hang the probe.
@@ -117,3 +119,5 @@ void PressKeys(std::initializer_list<WORD> keys) {
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
+
+} // namespace rig

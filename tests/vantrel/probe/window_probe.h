@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace rig {
+
 // Text of a window or control, read through WM_GETTEXT (GetWindowText does
 // not read controls of another process); empty when the window is gone.
 std::string WindowText(HWND window);
@@ -42,3 +44,5 @@ bool MakeForeground(HWND window);
 // Real key input: presses `keys` in order and lets them go in reverse order,
 // so {VK_CONTROL, VK_TAB} is Ctrl+Tab. Goes to the foreground window.
 void PressKeys(std::initializer_list<WORD> keys);
+
+} // namespace rig

@@ -54,14 +54,14 @@ template <class Launch> std::string MessageShownBy(Launch launch, bool& result) 
     std::string text;
     std::thread watcher([&] {
         HWND box = nullptr;
-        if (!WaitUntil([&] {
-                box = FindVisibleDialog(TopLevelWindowsOfThread(thisThread),
-                                        [](const std::string&) { return true; });
+        if (!rig::WaitUntil([&] {
+                box = rig::FindVisibleDialog(rig::TopLevelWindowsOfThread(thisThread),
+                                             [](const std::string&) { return true; });
                 return box != nullptr;
             }))
             return;
-        text = MessageBoxText(box);
-        ClickButton(box, IDOK);
+        text = rig::MessageBoxText(box);
+        rig::ClickButton(box, IDOK);
     });
     result = launch();
     watcher.join();
@@ -115,7 +115,7 @@ TEST_F(LaunchStandInTest, StartsTheProgramAndReturnsWhileItRuns) {
     ASSERT_TRUE(LaunchProgram(commandLine));
 
     HWND window = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(rig::WaitUntil([&] {
         window = FindWindowA(kSchematicEditor.windowClass, nullptr);
         return window != nullptr && IsWindowVisible(window);
     }));

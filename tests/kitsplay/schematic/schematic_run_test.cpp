@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "schematic_library.h"
+#include "sheet_run.h"
+
+namespace {
+
+// Four symbols: two with points, records and attributes, one whose name fills
+// all 13 bytes and one with nothing in it.
+const char kDemo[] = R"(
+symbol RES
+extent 200 50
+point 0 25 40 25 40 10 160 10 160 40 40 40 40 25 160 25 200 25
+four 0 25 1 0
+four 200 25 2 0
+attr 60 60 0 0 1 1 0 REF R?
+attr 60 -20 0 0 1 0 0 VALUE 10k
+symbol CAP
+extent 100 100
+point 0 50 45 50 45 0 45 100 55 0 55 100 55 50 100 50
+four 0 50 1 0
+four 100 50 2 0
+attr 0 110 0 0 1 1 0 REF C?
+attr 0 -20 0 0 1 0 0 TOL 5%
+symbol ABCDEFGHIJKLM
+extent 300 200
+eight 0 0 300 200 0 1 0 255
+four 0 100 1 128
+symbol EMPTY
+)";
+
+std::string Library(const std::string& description) {
+    return BuildSchematicLibrary(ParseSchematicDescription(description));
+}
+
+const std::string kHeaderWithoutPlace =
+    "*P CAP\r\n1 50 00000000\r\n-3000, -2150, 3000, 2150, 50;\r\n*R LIB\r\n";
+const std::string kClosing = "\r\n;\r\n\r\n**\r\n";
+
+TEST(SchematicRun, WritesEverySymbolWithoutPlacingThem) {
+    SheetRunner runner;
+    SheetRun run = runner.Run(Library(kDemo), false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.sheet, Golden("demo.sch"));
+    EXPECT_EQ(run.console, "Opening library " + runner.LibraryPathText() +
+                               "\r\nCreating sch-file " + runner.SheetPathText() +
+                               "\r\n\r\nTotal number of symbols : 4\r\n\r\n");
+    EXPECT_FALSE(run.temp_exists);
+}
+
+TEST(SchematicRun, PlacesEverySymbolOnTheSearchedPage) {
+    SheetRunner runner;
+    SheetRun run = runner.Run(Library(kDemo), true, 0, 0);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.sheet, Golden("demo_placed.sch"));
+    EXPECT_NE(run.console.find("\r\nTotal number of symbols : 4\r\n\r\n\r\nCalculating board size"
+                               ", determined at (2998, 2160)\r\n"),
+              std::string::npos)
+        << run.console;
+    EXPECT_FALSE(run.temp_exists);
+}
+
+TEST(SchematicRun, EmptyDirectoryGivesHeaderAndClosingOnly) {
+    struct {
+        bool place;
+        int32_t half_width, half_height;
+        std::string frame, console_tail;
+    } cases[] = {
+        {false, 2900, 2050, "-3000, -2150, 3000, 2150, 50;", "Total number of symbols : 0\r\n\r\n"},
+        {true, 0, 0, "-849, -639, 849, 639, 50;",
+         "Total number of symbols : 0\r\n\r\n\r\nCalculating board size, determined at (1498, "
+         "1078)\r\n"},
+        {true, 1000, 0, "-1100, -100, 1100, 100, 50;", "Total number of symbols : 0\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SheetRunner runner;
+        SheetRun run = runner.Run(Library(""), c.place, c.half_width, c.half_height);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.sheet, "*P CAP\r\n1 50 00000000\r\n" + c.frame + "\r\n*R LIB\r\n" + kClosing);
+        EXPECT_EQ(run.console.substr(run.console.size() - c.console_tail.size()), c.console_tail);
+    }
+}
+
+TEST(SchematicRun, ARecordOffsetOfZeroEndsThePass) {
+    SheetRunner runner;
+    SheetRun run = runner.Run(Library("symbol ONE\nextent 10 10\n"
+                                      "symbol TWO\noffset 0\n"
+                                      "symbol THREE\nextent 10 10\n"),
+                              true, 2000, 2000);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.sheet, "*P CAP\r\n1 50 00000000\r\n-2100, -2100, 2100, 2100, 50;\r\n*R LIB\r\n"
+                         "*SONE\r\n10 10\r\n;\r\n;\r\n;\r\n\r\n;\r\n"
+                         "*C -1500 -1500 0 ONE\r\n;\r\n" +
+                             kClosing);
+    EXPECT_NE(run.console.find("Total number of symbols : 1\r\n"), std::string::npos);
+}
+
+TEST(SchematicRun, AFullPageKeepsThePlacementsWritten) {
+    // Rows of three on a 5000 by 2000 page: the second row reaches past the top.
+    std::string description;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        description += std::string("symbol ") + name + "\nextent 1000 1000\n";
+    SheetRunner runner;
+    SheetRun run = runner.Run(Library(description), true, 2500, 1000);
+    EXPECT_EQ(run.status, 0);
+    const std::string placements = "*SE\r\n1000 1000\r\n;\r\n;\r\n;\r\n\r\n;\r\n"
+                                   "*C -2000 -500 0 A\r\n;\r\n"
+                                   "*C -600 -500 0 B\r\n;\r\n"
+                                   "*C 800 -500 0 C\r\n;\r\n";
+    const std::string tail =
+        run.sheet.substr(run.sheet.size() - placements.size() - kClosing.size());
+    EXPECT_EQ(tail, placements + kClosing);
+    EXPECT_NE(run.console.find("\r\nBoard full after 3 components placed. Please try a larger "
+                               "pagesize.\r\n"),
+              std::string::npos)
+        << run.console;
+}
+
+TEST(SchematicRun, SymbolsTooBigForAnyTrialPageUseTheLargest) {
+    std::string description;
+    for (int i = 0; i < 20; ++i)
+        description += "symbol BIG" + std::to_string(i) + "\nextent 30000 30000\n";
+    SheetRunner runner;
+    SheetRun run = runner.Run(Library(description), true, 0, 0);
+    EXPECT_EQ(run.status, 0);
+    const std::string header =
+        "*P CAP\r\n1 50 00000000\r\n-48286, -34838, 48286, 34838, 50;\r\n*R LIB\r\n";
+    EXPECT_EQ(run.sheet.substr(0, header.size()), header);
+    // Three to a row, two rows: the page is full after the sixth.
+    for (const char* line :
+         {"*C -47686 -34238 0 BIG0\r\n", "*C -17250 -34238 0 BIG1\r\n",
+          "*C 13150 -34238 0 BIG2\r\n", "*C -47686 -3800 0 BIG3\r\n", "*C 13150 -3800 0 BIG5\r\n"})
+        EXPECT_NE(run.sheet.find(line), std::string::npos) << line;
+    EXPECT_EQ(run.sheet.find("BIG6\r\n;"), std::string::npos);
+    EXPECT_NE(run.console.find("determined at (96372, 69476)\r\n\r\nBoard full after 6 components"),
+              std::string::npos)
+        << run.console;
+}
+
+TEST(SchematicRun, ShortRecordsReadAllOnesBits) {
+    SchematicLibrary far;
+    far.symbols.resize(1);
+    far.symbols[0].name = "FAR";
+    far.symbols[0].record_offset = 100000; // past the end, still reachable
+    SchematicLibrary texts_missing;
+    texts_missing.symbols.resize(1);
+    texts_missing.symbols[0].name = "T";
+    texts_missing.symbols[0].attributes = {{{1, 2, 3, 4, 5}, 6, 7, "", "", 30000, -30000}};
+    // One symbol: its record starts after the directory and the end mark.
+    const size_t record = 34 + 2 * 22;
+    const std::string cut =
+        Library("symbol CUT\nextent 5 6\nfour 10 20 1 2\n").substr(0, record + 14);
+    struct {
+        const char* what;
+        std::string library, block;
+    } cases[] = {
+        {"record past the end", BuildSchematicLibrary(far),
+         "*SFAR\r\n-1 -1\r\n;\r\n;\r\n;\r\n\r\n;\r\n"},
+        {"record cut after a word", cut, "*SCUT\r\n5 6\r\n;\r\n255,255,10,-1;\r\n;\r\n\r\n;\r\n"},
+        {"texts out of reach", BuildSchematicLibrary(texts_missing),
+         "*ST\r\n0 0\r\n;\r\n;\r\n;\r\n1 2 3 4 5 6 7 =\r\n;\r\n"},
+    };
+    for (const auto& c : cases) {
+        SheetRunner runner;
+        SheetRun run = runner.Run(c.library, false);
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_EQ(run.sheet, kHeaderWithoutPlace + c.block + kClosing) << c.what;
+    }
+}
+
+TEST(SchematicRun, FailuresSayWhyAndLeaveTheFilesMadeSoFar) {
+    const std::string good = Library("symbol ONE\nattr 0 0 0 0 0 0 0 REF U?\nsymbol TWO\n");
+    SchematicLibrary far, long_name, long_value;
+    far.symbols.resize(1);
+    far.symbols[0].record_offset = 0x80000000u;
+    long_name.symbols.resize(2);
+    long_name.symbols[1].attributes = {{{}, 0, 0, std::string(64, 'N'), "V", {}, {}}};
+    long_value.symbols.resize(1);
+    long_value.symbols[0].attributes = {{{}, 0, 0, "N", std::string(64, 'V'), {}, {}}};
+    std::string line_feed = good;
+    line_feed[8] = '\n';
+    const std::string read_error = "Error in reading library.\r\n";
+    struct {
+        const char* what;
+        std::string library;
+        std::string message; // after the two progress lines; {} is the library path
+    } cases[] = {
+        {"other signature", "Tessaron-LIB" + good.substr(12), "Not an Quillon library : {}\r\n"},
+        {"line feed in the signature", line_feed, "Not an Quillon library : {}\r\n"},
+        {"directory cut short", good.substr(0, 60), read_error},
+        {"record out of reach", BuildSchematicLibrary(far), read_error},
+        {"attribute name of 64 bytes", BuildSchematicLibrary(long_name), read_error},
+        {"attribute value of 64 bytes", BuildSchematicLibrary(long_value), read_error},
+    };
+    for (const auto& c : cases) {
+        SheetRunner runner;
+        SheetRun run = runner.Run(c.library, true, 0, 0);
+        std::string message = c.message;
+        if (message.find("{}") != std::string::npos)
+            message.replace(message.find("{}"), 2, runner.LibraryPathText());
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.console, "Opening library " + runner.LibraryPathText() +
+                                   "\r\nCreating sch-file " + runner.SheetPathText() + "\r\n" +
+                                   message)
+            << c.what;
+        EXPECT_TRUE(run.sheet_exists && run.sheet.empty()) << c.what;
+        EXPECT_TRUE(run.temp_exists) << c.what;
+    }
+}
+
+TEST(SchematicRun, ATooLongTextLeavesTheBlocksBeforeItInTheTemporaryFile) {
+    SchematicLibrary library;
+    library.symbols.resize(2);
+    library.symbols[0].name = "FIRST";
+    library.symbols[1].attributes = {{{}, 0, 0, std::string(64, 'N'), "V", {}, {}}};
+    SheetRunner runner;
+    SheetRun run = runner.Run(BuildSchematicLibrary(library), false);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.temp, "*SFIRST\r\n0 0\r\n;\r\n;\r\n;\r\n\r\n;\r\n");
+}
+
+TEST(SchematicRun, FilesThatCannotBeOpenedOrCreated) {
+    {
+        SheetRunner runner;
+        SheetRun run = runner.RunWithoutLibrary();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.console, "Opening library " + runner.LibraryPathText() +
+                                   "\r\nCannot open : " + runner.LibraryPathText() + "\r\n");
+        EXPECT_FALSE(run.sheet_exists);
+    }
+    {
+        SheetRunner runner;
+        runner.sheet_name = "MISSING/LIB.sch";
+        SheetRun run = runner.Run(Library(kDemo), false);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.console.substr(run.console.find("\r\nCannot")),
+                  "\r\nCannot create " + runner.SheetPathText() + ".\r\n");
+    }
+    {
+        SheetRunner runner;
+        runner.temp_name = "LIB.S$$/"; // a folder of the temporary file's name
+        runner.folder().Write("LIB.S$$/keep", "");
+        SheetRun run = runner.Run(Library(kDemo), false);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.console.substr(run.console.find("\r\nCannot")),
+                  "\r\nCannot create " + runner.folder().File("LIB.S$$") + ".\r\n");
+        EXPECT_TRUE(run.sheet_exists && run.sheet.empty());
+    }
+}
+
+#ifndef _WIN32
+TEST(SchematicRun, AFailedWriteIsAFailure) {
+    SheetRunner runner;
+    ASSERT_EQ(symlink("/dev/full", runner.SheetPathText().c_str()), 0);
+    SheetRun run = runner.Run(Library(kDemo), false);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.console.substr(run.console.rfind("\r\n\r\n") + 4),
+              "Cannot write " + runner.SheetPathText() + ".\r\n");
+}
+#endif
+
+} // namespace

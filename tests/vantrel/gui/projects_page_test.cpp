@@ -46,18 +46,24 @@ TEST_F(ProjectsPageTest, NumberIsCleanedWhenItLosesTheFocus) {
 
 TEST_F(ProjectsPageTest, SavingWritesTheEditsAndAutoUpdateRaisesTheNextNumber) {
     const std::string path = ProjectFilePath("edit.tsp");
+    SetRegistryNumber(kShellSettingKey, "AutoUpdate", 0);
     ShellProcess shell;
     const HWND window = StartWithLastProject(shell, path, "Bob", "1.09");
     ASSERT_NE(window, nullptr);
 
     TypeInto(FindControl(window, kEngineerEdit), "Carl");
-    ClickButton(GetParent(FindControl(window, kAutoUpdateBox)), kAutoUpdateBox);
+    const HWND page = GetParent(FindControl(window, kAutoUpdateBox));
+    ClickButton(page, kAutoUpdateBox);
+    ASSERT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(page, kAutoUpdateBox) == BST_CHECKED; },
+                          kActionDeadline));
     ASSERT_TRUE(TitleBecomes(window, "Vantrel - [" + path + " *]")) << WindowText(window);
     PostCommand(window, kSaveProjectCommand);
     EXPECT_TRUE(TitleBecomes(window, "Vantrel - [" + path + "]")) << WindowText(window);
     EXPECT_TRUE(WaitUntil([&] { return PageText(window, kNumberEdit) == "1.10"; }, kActionDeadline))
         << PageText(window, kNumberEdit);
     EXPECT_EQ(ReadBytes(path), ProjectText("Carl", "1.09"));
+    ASSERT_TRUE(shell.CloseAndWait());
+    EXPECT_EQ(RegistryNumber(kShellSettingKey, "AutoUpdate"), std::optional<DWORD>(1));
 }
 
 } // namespace

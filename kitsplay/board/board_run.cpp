@@ -1,7 +1,5 @@
 #include "board/board_run.h"
 
-#include <cstring>
-
 #include "board/board_directory.h"
 #include "board/board_header.h"
 #include "board/board_outline.h"
@@ -29,21 +27,6 @@ struct Page {
     int32_t x, y; // placement start corner
     bool searched;
 };
-
-// The temporary shape file lies beside the design: its extension from the
-// first "." of the file name on becomes ".D$$".
-bool MakeTempPath() {
-    const char* name = DesignPath;
-    for (const char* p = DesignPath; *p; ++p)
-        if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
-    const char* dot = std::strchr(name, '.');
-    size_t keep = dot ? static_cast<size_t>(dot - DesignPath) : std::strlen(DesignPath);
-    constexpr char kTempExtension[] = ".D$$";
-    if (keep + sizeof(kTempExtension) - 1 > kPathMax) return false;
-    std::memcpy(TempPath, DesignPath, keep);
-    std::memcpy(TempPath + keep, kTempExtension, sizeof(kTempExtension));
-    return true;
-}
 
 class OpenFile {
   public:
@@ -148,7 +131,8 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     OpenFile design;
     if (!design.Open(DesignPath, "wb")) return Fail("Cannot create %s.\r\n", DesignPath);
     OpenFile temp;
-    if (!MakeTempPath() || !temp.Open(TempPath, "wb"))
+    // The temporary shape file lies beside the design.
+    if (!SetExtension(TempPath, DesignPath, ".D$$") || !temp.Open(TempPath, "wb"))
         return Fail("Cannot create %s.\r\n", TempPath);
 
     if (!ReadBoardDirectory(library.get())) return 1;

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "board/board_directory.h"
+#include "board/shape_copy.h"
+#include "board_library.h"
+#include "common/run_program.h"
+#include "front/part_table.h"
+#include "front/paths.h"
+
+namespace {
+
+// A library built from a description in a fresh folder, open for reading,
+// with LibraryPath naming it as the run does.
+class LibraryFile {
+  public:
+    explicit LibraryFile(const std::string& bytes) {
+        folder_.Write("LIB.LIB", bytes);
+        std::snprintf(LibraryPath, sizeof(LibraryPath), "%s", folder_.File("LIB.LIB").c_str());
+        file_ = std::fopen(LibraryPath, "rb");
+    }
+    ~LibraryFile() {
+        if (file_) std::fclose(file_);
+    }
+
+    // Reads the directory with the console captured.
+    bool ReadDirectory(std::string& console) {
+        testing::internal::CaptureStdout();
+        bool ok = ReadBoardDirectory(file_);
+        console = testing::internal::GetCapturedStdout();
+        return ok;
+    }
+
+    // Copies the shape of slot into a file and returns what was written.
+    std::string Copy(int slot) {
+        std::fseek(file_, static_cast<long>(PartTable[slot].offset), SEEK_SET);
+        const std::string temp = folder_.File("LIB.D$$");
+        std::FILE* out = std::fopen(temp.c_str(), "wb");
+        CopyShape(slot, file_, out);
+        std::fclose(out);
+        return folder_.Read("LIB.D$$");
+    }
+
+  private:
+    TempFolder folder_;
+    std::FILE* file_ = nullptr;
+};
+
+std::string Shapes(int count, const char* name_prefix) {
+    std::string description;
+    for (int i = 0; i < count; ++i)
+        description += "shape " + std::string(name_prefix) + std::to_string(i) + "\n";
+    return description;
+}
+
+TEST(BoardDirectory, LoadsNamesAndOffsetsInFileOrder) {
+    LibraryFile library(BoardLibraryBytes("shape DIP8\nshape SO-16\nshape ABCDEFGHIJKLMN\n"));
+    std::string console;
+    ASSERT_TRUE(library.ReadDirectory(console));
+    EXPECT_EQ(console, "");
+    EXPECT_STREQ(PartTable[0].name, "DIP8");
+    EXPECT_STREQ(PartTable[1].name, "SO-16");
+    EXPECT_STREQ(PartTable[2].name, "ABCDEFGHIJKL"); // cut to 12
+    // Each shape of the structured form is four ";" lines of three bytes.
+    EXPECT_EQ(PartTable[0].offset, 22u * 5);
+    EXPECT_EQ(PartTable[1].offset, 22u * 5 + 12);
+    EXPECT_EQ(PartTable[3].offset, 0u);
+}
+
+TEST(BoardDirectory, Refusals) {
+    struct Case {
+        const char* what;
+        std::string description;
+        bool magic_message; // else "Error reading"
+    } cases[] = {
+        {"magic in other letter case", "magic TESSARON-LIB\nshape A\n", true},
+        {"line feed inside the magic", "magic Tessa\\nron-LIB\nshape A\n", true},
+        {"empty file", "magic \ntruncate 0\n", true},
+        {"file ends after the magic", "truncate 12\n", false},
+        {"directory without its zero entry", "unterminated\nshape A\ntruncate 44\n", false},
+        {"name cut by the end of the file", "shape LONGNAME\ntruncate 33\n", false},
+        {"name holding a byte 255", "shape AB\\xffC\n", false},
+        {"more shapes than the table holds", Shapes(kMaxParts + 1, "P"), false},
+    };
+    for (const Case& c : cases) {
+        LibraryFile library(BoardLibraryBytes(c.description));
+        std::string console;
+        EXPECT_FALSE(library.ReadDirectory(console)) << c.what;
+        std::string expected = (c.magic_message ? "Not an Plexor library : " : "Error reading ") +
+                               std::string(LibraryPath) + "\r\n";
+        EXPECT_EQ(console, expected) << c.what;
+    }
+}
+
+TEST(BoardDirectory, LimitsOfTheTable) {
+    struct Case {
+        const char* what;
+        std::string description;
+        int shapes;
+    } cases[] = {
+        {"first offset 0", "shape A\noffset 0\nshape B\n", 0},
+        {"no entries", "", 0},
+        {"a full table", Shapes(kMaxParts, "P"), kMaxParts},
+    };
+    for (const Case& c : cases) {
+        LibraryFile library(BoardLibraryBytes(c.description));
+        std::string console;
+        EXPECT_TRUE(library.ReadDirectory(console)) << c.what;
+        int count = 0;
+        while (count < kPartSlots && PartTable[count].offset != 0)
+            ++count;
+        EXPECT_EQ(count, c.shapes) << c.what;
+    }
+}
+
+struct CopyCase {
+    const char* what;
+    std::string shape; // description lines of the one shape
+    std::string copied;
+    int16_t xmin, ymin, xmax, ymax, pins;
+};
+
+TEST(ShapeCopy, TextExtentAndPads) {
+    const CopyCase cases[] = {
+        {"all four sections",
+         "header DIP8\nheader 1 2 3\nheader 0.000000\noutline -300 -200 300 -200\n"
+         "outline 300 200 -300 200\npad 0 1 ffffffff -350 0 1\npad 0 1 ffffffff 350 0 2\n"
+         "arc 0 250 100 0 11520\nattr VALUE=?\n",
+         "DIP8\r\n1 2 3\r\n0.000000\r\n-300,-200,300,-200,\r\n300,200,-300,200;\r\n"
+         "0,1,ffffffff,-350,0,1,\r\n0,1,ffffffff,350,0,2,\r\n;\r\n0,250,100,0,11520\r\n;\r\n"
+         "VALUE=?\r\n;\r\n",
+         -350, -200, 350, 350, 2},
+        {"empty outline, extent from pads and arcs",
+         "header a\nheader b\nheader c\npad 1 2 ff 10 20 P\narc 0 0 100 0 5760\n",
+         "a\r\nb\r\nc\r\n;\r\n1,2,ff,10,20,P,\r\n;\r\n0,0,100,0,5760\r\n;\r\n;\r\n", 10, 0, 100, 96,
+         1},
+        {"no attribute lines: the next line is replaced",
+         "text a\ntext b\ntext c\ntext 1,2;\ntext ;\ntext ;\ntext *SNEXT\n",
+         "a\r\nb\r\nc\r\n1,2;\r\n;\r\n;\r\n;\r\n", 1, 2, 1, 2, 0},
+        {"lines with % and line feeds alone are copied unchanged",
+         "eol lf\ntext %s%d\ntext 100%\ntext %%\ntext 5,6;\ntext %x;\ntext ;\ntext A=%s;\n",
+         "%s%d\n100%\n%%\n5,6;\n%x;\n;\nA=%s;\n", 5, 6, 5, 6, 0},
+        {"a line longer than 79 characters is read in pieces",
+         "text h\ntext h\ntext h\ntext 10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,"
+         "10,10,10,10,10,10,10,99;\ntext ;\ntext ;\ntext ;\n",
+         "h\r\nh\r\nh\r\n10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,"
+         "10,"
+         "10,99;\r\n;\r\n;\r\n;\r\n",
+         9, 0, 10, 10, 0},
+        {"the end of the file inside the pads",
+         "text h\ntext h\ntext h\ntext ;\ntext 1,2,ff,7,8,P,\nbytes 1,2,ff,9,9",
+         "h\r\nh\r\nh\r\n;\r\n1,2,ff,7,8,P,\r\n1,2,ff,9,9", 7, 8, 9, 9, 2},
+        {"the end of the file before the attributes",
+         "text h\ntext h\ntext h\ntext ;\ntext ;\ntext ;\n", "h\r\nh\r\nh\r\n;\r\n;\r\n;\r\n", 0, 0,
+         0, 0, 0},
+        {"a pad line with one field counts nothing",
+         "text h\ntext h\ntext h\ntext ;\ntext 12\ntext 3,4;\ntext ;\ntext ;\n",
+         "h\r\nh\r\nh\r\n;\r\n12\r\n3,4;\r\n;\r\n;\r\n", 0, 0, 0, 0, 1},
+    };
+    for (const CopyCase& c : cases) {
+        LibraryFile library(BoardLibraryBytes("shape S\n" + c.shape));
+        std::string console;
+        ASSERT_TRUE(library.ReadDirectory(console)) << c.what;
+        EXPECT_EQ(library.Copy(0), c.copied) << c.what;
+        const PartEntry& part = PartTable[0];
+        EXPECT_EQ(part.xmin, c.xmin) << c.what;
+        EXPECT_EQ(part.ymin, c.ymin) << c.what;
+        EXPECT_EQ(part.xmax, c.xmax) << c.what;
+        EXPECT_EQ(part.ymax, c.ymax) << c.what;
+        EXPECT_EQ(part.pin_count, c.pins) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "board/board_runner.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "board/board_run.h"
+#include "front/page_setup.h"
+#include "front/paths.h"
+#include "front/run_options.h"
+
+BoardRun BoardRunner::Run(const std::string& library_bytes, bool place, int32_t half_width,
+                          int32_t half_height) {
+    folder_.Write("LIB.LIB", library_bytes);
+    return RunInFolder(place, half_width, half_height);
+}
+
+BoardRun BoardRunner::RunInFolder(bool place, int32_t half_width, int32_t half_height) {
+    RunOptions = RunOptionsData{};
+    RunOptions.mode_board = true;
+    RunOptions.place = place;
+    PageSetup = kBoardPageSetup;
+    const std::string library = folder_.File("LIB.LIB");
+    const std::string design = folder_.File("LIB.ddf");
+    EXPECT_LE(design.size(), static_cast<size_t>(kPathMax));
+    std::strcpy(LibraryPath, library.c_str());
+    std::strcpy(DesignPath, design.c_str());
+
+    BoardRun run;
+    testing::internal::CaptureStdout();
+    run.status = DecompileBoardLibrary(half_width, half_height);
+    run.console = testing::internal::GetCapturedStdout();
+    // A design that is no plain file (a device standing for a full disk) is
+    // not read back.
+    if (std::filesystem::is_regular_file(design)) run.design = folder_.Read("LIB.ddf");
+    run.temp_left = folder_.Exists("LIB.D$$");
+    return run;
+}
+
+std::string BoardGolden(const std::string& name) {
+    std::ifstream in(std::string(KITSPLAY_TEST_DATA) + "/board/golden/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << "board/golden/" << name << " is missing";
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

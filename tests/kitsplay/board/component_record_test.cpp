@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "board/board_outline.h"
+#include "board/component_record.h"
+
+namespace {
+
+PartEntry Part(const char* name, int16_t xmin, int16_t ymin, int16_t xmax, int16_t ymax,
+               int16_t pins) {
+    PartEntry part{};
+    part.offset = 1;
+    std::strcpy(part.name, name);
+    part.xmin = xmin;
+    part.ymin = ymin;
+    part.xmax = xmax;
+    part.ymax = ymax;
+    part.pin_count = pins;
+    return part;
+}
+
+std::string PositionLine(const std::string& record) {
+    size_t start = record.find("\r\n") + 2;
+    return record.substr(start, record.find("\r\n", start) - start);
+}
+
+TEST(ComponentRecord, PositionLine) {
+    struct Case {
+        PartEntry part;
+        int32_t cx, cy;
+        const char* line;
+    } cases[] = {
+        {Part("A", -300, -200, 300, 200, 0), -2900, -850,
+         "-2520,-600,0,0,-430,0,71,100,100,0,-430,0,71,100,100"},
+        // On the grid already: t is ymin - 180.
+        {Part("B", 0, 0, 1500, 300, 0), -960, 1440,
+         "-960,1440,0,750,-180,0,71,100,100,750,-180,0,71,100,100"},
+        // Positive remainders move left and down; m truncates toward zero.
+        {Part("C", -101, 10, 100, 50, 0), 250, 370,
+         "240,360,0,0,-170,0,71,100,100,0,-170,0,71,100,100"},
+        // t takes the remainder of py before py is snapped.
+        // t takes the remainder of py before py is snapped.
+        {Part("D", -7, -5, 0, 0, 0), 0, 0, "0,0,0,-3,-180,0,71,100,100,-3,-180,0,71,100,100"},
+        // The sum xmin + xmax wraps in 16 bits before it is halved.
+        {Part("E", 20000, 0, 20000, 0, 0), 0, 0,
+         "-19920,0,0,-12768,-180,0,71,100,100,-12768,-180,0,71,100,100"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PositionLine(FormatComponent(c.part, c.cx, c.cy, 120)), c.line) << c.part.name;
+    }
+}
+
+TEST(ComponentRecord, PadGroups) {
+    const std::string group = "65535 ffffffff ";
+    struct Case {
+        int16_t pins;
+        std::string pad_lines;
+    } cases[] = {
+        {0, ""},
+        {1, group + "\r\n"},
+        {4, group + group + group + group + "\r\n"},
+        {6, group + group + group + group + "\r\n" + group + group + "\r\n"},
+        {8, group + group + group + group + "\r\n" + group + group + group + group + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::string record =
+            FormatComponent(Part("U1", -300, -200, 300, 200, c.pins), -2900, -850, 120);
+        EXPECT_EQ(record, "*C U1 / U1\r\n-2520,-600,0,0,-430,0,71,100,100,0,-430,0,71,100,100\r\n"
+                          "0,0,0,0,0,-1,0\r\n" +
+                              c.pad_lines + ";\r\n")
+            << c.pins << " pads";
+    }
+}
+
+TEST(BoardOutline, RectangleAroundThePage) {
+    struct Case {
+        int32_t x, y;
+        const char* line;
+    } cases[] = {
+        {-3780, -2362, "3781,2362,-3780,2362,-3780,-2362,3780,-2362,3780,2362;\r\n"},
+        {-2900, -850, "2901,850,-2900,850,-2900,-850,2900,-850,2900,850;\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            FormatBoardOutline(c.x, c.y),
+            std::string("*SBOARD\r\n240 -240 100 0 100 100\r\n0 0 0 0 0 100\r\n0.000000\r\n") +
+                c.line + ";\r\n;\r\n;\r\n");
+    }
+}
+
+} // namespace

@@ -19,6 +19,8 @@ constexpr int kButtonBandHeight = 29;
 // Where the pages sit in the tab control's client area, in pixels.
 constexpr int kPageLeft = 10;
 constexpr int kPageTop = 30;
+// Posted at the end of the set-up: by then the main window is on the screen.
+constexpr UINT kRaiseTipMessage = WM_APP + 1;
 
 struct IconButton {
     int control;
@@ -96,6 +98,7 @@ bool CShellDlg::OnInitDialog() {
 
     ShowWindow(hwnd(), SW_RESTORE);
     CenterOnScreen();
+    PostMessageA(hwnd(), kRaiseTipMessage, 0, 0);
     return true;
 }
 
@@ -269,9 +272,22 @@ void CShellDlg::OnInitMenu(HMENU menu) {
 }
 
 bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
-    if (message != WM_QUERYDRAGICON) return false;
-    result = reinterpret_cast<INT_PTR>(icons_[0]);
-    return true;
+    if (message == WM_QUERYDRAGICON) {
+        result = reinterpret_cast<INT_PTR>(icons_[0]);
+        return true;
+    }
+    if (message == kRaiseTipMessage) {
+        // Some window systems map the owner above the tip it owns; a change
+        // of the tip's stacking class puts it on top again.
+        HWND tip = tipDialog.GetSafeHwnd();
+        if (tip != nullptr && IsWindowVisible(tip)) {
+            const UINT flags = SWP_NOMOVE | SWP_NOSIZE;
+            SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, flags);
+            SetWindowPos(tip, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+        }
+        return true;
+    }
+    return false;
 }
 
 void CShellDlg::OnDestroy() {

@@ -5,6 +5,8 @@
 #include "wait_until.h"
 #include "window_probe.h"
 
+#include <set>
+
 namespace rig {
 namespace {
 
@@ -23,7 +25,7 @@ TEST_F(MainWindowTest, UntitledProjectIsShownInTheTitle) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(WindowText(window), "Vantrel - [Untitled]");
     EXPECT_EQ(SelectedTab(window), 0);
-    EXPECT_EQ(VisiblePageCount(window), 1);
+    EXPECT_EQ(VisiblePages(window).size(), 1u);
 }
 
 TEST_F(MainWindowTest, CtrlTabStepsThroughTheTabsAndWraps) {
@@ -46,7 +48,7 @@ TEST_F(MainWindowTest, CtrlTabStepsThroughTheTabsAndWraps) {
             WaitUntil([&] { return SelectedTab(window) == step.expectedTab; }, kActionDeadline))
             << "shift " << step.shift << ": tab " << SelectedTab(window) << ", expected "
             << step.expectedTab;
-        EXPECT_EQ(VisiblePageCount(window), 1);
+        EXPECT_EQ(VisiblePages(window).size(), 1u);
     }
 }
 
@@ -62,6 +64,47 @@ TEST_F(MainWindowTest, EscapeAndEnterDoNotClose) {
     ASSERT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));
     EXPECT_TRUE(shell.Running());
     EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(MainWindowTest, TabMovesTheFocusOnlyInsideTheCurrentPage) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(MakeForeground(window));
+    const auto pages = VisiblePages(window);
+    ASSERT_EQ(pages.size(), 1u);
+    const HWND page = pages.front();
+
+    // More presses than the page has controls, both ways.
+    std::set<HWND> visited;
+    for (const bool shift : {false, true}) {
+        HWND previous = FocusedControl(window);
+        for (int press = 0; press < 12; ++press) {
+            if (shift)
+                PressKeys({VK_SHIFT, VK_TAB});
+            else
+                PressKeys({VK_TAB});
+            // A page with one focusable control keeps the focus where it is.
+            WaitUntil([&] { return FocusedControl(window) != previous; },
+                      std::chrono::milliseconds(500));
+            previous = FocusedControl(window);
+            visited.insert(previous);
+            EXPECT_TRUE(IsChild(page, previous))
+                << "press " << press << " put the focus on " << ClassNameOf(previous) << " "
+                << GetDlgCtrlID(previous);
+        }
+    }
+    EXPECT_GE(visited.size(), 3u);
+    EXPECT_EQ(SelectedTab(window), 0);
+}
+
+TEST_F(MainWindowTest, ClosingDeletesTheDesignManagerLog) {
+    const std::string log = std::string(kSuiteFolder) + "\\dmlog.txt";
+    WriteFileBytes(log, "1,2,3,4,C:\\TessaronRig\\amp.sch\r\n");
+    RunShellOnce();
+    EXPECT_EQ(GetFileAttributesA(log.c_str()), INVALID_FILE_ATTRIBUTES);
+    // A log that is already gone is no failure: the run ends as usual.
+    RunShellOnce();
 }
 
 TEST_F(MainWindowTest, ExitCommandEndsTheRunAndSavesTheSettings) {

@@ -6,8 +6,6 @@
 
 #include <commctrl.h>
 
-#include <vector>
-
 namespace rig {
 
 namespace {
@@ -120,17 +118,23 @@ int SelectedTab(HWND mainWindow) {
     return static_cast<int>(selected);
 }
 
-int VisiblePageCount(HWND mainWindow) {
+std::vector<HWND> VisiblePages(HWND mainWindow) {
+    const HWND tabs = GetDlgItem(mainWindow, kTabControl);
     std::vector<HWND> children;
-    EnumChildWindows(GetDlgItem(mainWindow, kTabControl), CollectChild,
-                     reinterpret_cast<LPARAM>(&children));
-    int visible = 0;
+    EnumChildWindows(tabs, CollectChild, reinterpret_cast<LPARAM>(&children));
+    std::vector<HWND> pages;
     for (HWND child : children) {
-        if (GetParent(child) == GetDlgItem(mainWindow, kTabControl) &&
-            ClassNameOf(child) == "#32770" && IsWindowVisible(child))
-            ++visible;
+        if (GetParent(child) == tabs && ClassNameOf(child) == "#32770" && IsWindowVisible(child))
+            pages.push_back(child);
     }
-    return visible;
+    return pages;
+}
+
+HWND FocusedControl(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
 }
 
 } // namespace rig

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace rig {
 
@@ -69,7 +70,9 @@ class ShellProcess {
 bool Settle(HWND window, milliseconds deadline = kActionDeadline);
 // Index of the selected tab of the main window.
 int SelectedTab(HWND mainWindow);
-// Number of visible pages inside the main window's tab control.
-int VisiblePageCount(HWND mainWindow);
+// The visible pages inside the main window's tab control.
+std::vector<HWND> VisiblePages(HWND mainWindow);
+// The control that has the keyboard focus in the window's thread, or nullptr.
+HWND FocusedControl(HWND window);
 
 } // namespace rig

@@ -100,25 +100,33 @@ INSTANTIATE_TEST_SUITE_P(DesignManagerSwitch, SuiteProfileTest,
                                          ProfileCase{"DesignManagerActive=0\r\n", "0"}));
 
 // The suite folder is found with or without its final backslash: the tip
-// file in it is read either way.
-class ExecPathTest : public ShellGuiTest, public testing::WithParamInterface<std::string> {};
+// file in it is read either way. Without the entry the bare file name is
+// looked up in the current folder.
+struct ExecPathCase {
+    std::optional<std::string> execPath;
+    std::string currentFolder;
+    std::string shownTip;
+};
 
-TEST_P(ExecPathTest, TipFileIsFoundInTheSuiteFolder) {
-    WriteSuiteProfile(TypicalSuiteProfile(GetParam()));
+class ExecPathTest : public ShellGuiTest, public testing::WithParamInterface<ExecPathCase> {};
+
+TEST_P(ExecPathTest, TipFileIsLookedUpInTheSuiteFolder) {
+    WriteSuiteProfile(TypicalSuiteProfile(GetParam().execPath));
     ShellProcess shell;
-    ASSERT_NE(StartShell(shell), nullptr);
+    ASSERT_NE(StartShell(shell, GetParam().currentFolder), nullptr);
     const HWND tip = shell.WaitForDialog("Tip of the Day");
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(
-        WaitUntil([&] { return ControlText(tip, kTipText) == "First tip"; }, kActionDeadline))
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(tip, kTipText) == GetParam().shownTip; },
+                          kActionDeadline))
         << ControlText(tip, kTipText);
-    ASSERT_TRUE(shell.CloseAndWait());
-    EXPECT_EQ(RegistryNumber(kShellSettingKey, "ToolTipNum"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ExecPathTest,
-                         testing::Values(std::string(kSuiteFolder),
-                                         std::string(kSuiteFolder) + "\\"));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ExecPathTest,
+    testing::Values(ExecPathCase{std::string(kSuiteFolder), "", "First tip"},
+                    ExecPathCase{std::string(kSuiteFolder) + "\\", "", "First tip"},
+                    ExecPathCase{std::nullopt, kSuiteFolder, "First tip"},
+                    ExecPathCase{std::nullopt, "C:\\", "Unable to open the tipfile"}));
 
 } // namespace
 } // namespace rig

@@ -9,19 +9,6 @@ namespace rig {
 
 namespace {
 
-void WriteFileBytes(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::string SuiteFile(const std::string& name) {
     return std::string(kSuiteFolder) + "\\" + name;
 }
@@ -65,6 +52,19 @@ void SetRegistryValue(const std::string& key, const std::string& name, DWORD typ
 
 } // namespace
 
+void WriteFileBytes(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 std::string WindowsFolder() {
     char folder[MAX_PATH] = {};
     GetWindowsDirectoryA(folder, MAX_PATH);
@@ -99,13 +99,12 @@ std::optional<std::string> SuiteProfileValue(const std::string& section, const s
     return std::string(value);
 }
 
-std::string TypicalSuiteProfile(const std::string& execPath) {
-    return "[Network]\r\nUserName=Rig Tester\r\n"
-           "[DesignManager Windows]\r\nDesignManagerLogFile=" +
-           SuiteFile("dmlog.txt") +
-           "\r\nDesignManagerActive=0\r\n"
-           "[Common]\r\nExecPath=" +
-           execPath + "\r\n";
+std::string TypicalSuiteProfile(const std::optional<std::string>& execPath) {
+    std::string profile = "[Network]\r\nUserName=Rig Tester\r\n"
+                          "[DesignManager Windows]\r\nDesignManagerLogFile=" +
+                          SuiteFile("dmlog.txt") + "\r\nDesignManagerActive=0\r\n";
+    if (execPath) profile += "[Common]\r\nExecPath=" + *execPath + "\r\n";
+    return profile;
 }
 
 void ClearMakerKey() {

@@ -26,6 +26,10 @@ inline constexpr char kBoardDirectoriesKey[] =
 // The folder the tests install the suite into, without a trailing backslash.
 inline constexpr char kSuiteFolder[] = "C:\\TessaronRig\\Suite";
 
+// Replaces a file with exactly these bytes / its bytes, nullopt when missing.
+void WriteFileBytes(const std::string& path, const std::string& content);
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
 std::string WindowsFolder();
 // WindowsFolder()\Tessaron.ini.
 std::string SuiteProfilePath();
@@ -36,8 +40,10 @@ void RemoveSuiteProfile();
 std::optional<std::string> ReadSuiteProfile();
 // One entry through the system's profile reader; nullopt when missing.
 std::optional<std::string> SuiteProfileValue(const std::string& section, const std::string& entry);
-// A profile as an installed suite has it, with "ExecPath" = execPath.
-std::string TypicalSuiteProfile(const std::string& execPath);
+// A profile as an installed suite has it, with "ExecPath" = execPath, or
+// without that entry; its log file is dmlog.txt in the suite folder and the
+// Design Manager is off.
+std::string TypicalSuiteProfile(const std::optional<std::string>& execPath);
 
 // Deletes everything below kMakerKey.
 void ClearMakerKey();

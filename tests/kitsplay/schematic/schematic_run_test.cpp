@@ -4,34 +4,11 @@
 #include <unistd.h>
 #endif
 
+#include "demo_library.h"
 #include "schematic_library.h"
 #include "sheet_run.h"
 
 namespace {
-
-// Four symbols: two with points, records and attributes, one whose name fills
-// all 13 bytes and one with nothing in it.
-const char kDemo[] = R"(
-symbol RES
-extent 200 50
-point 0 25 40 25 40 10 160 10 160 40 40 40 40 25 160 25 200 25
-four 0 25 1 0
-four 200 25 2 0
-attr 60 60 0 0 1 1 0 REF R?
-attr 60 -20 0 0 1 0 0 VALUE 10k
-symbol CAP
-extent 100 100
-point 0 50 45 50 45 0 45 100 55 0 55 100 55 50 100 50
-four 0 50 1 0
-four 100 50 2 0
-attr 0 110 0 0 1 1 0 REF C?
-attr 0 -20 0 0 1 0 0 TOL 5%
-symbol ABCDEFGHIJKLM
-extent 300 200
-eight 0 0 300 200 0 1 0 255
-four 0 100 1 128
-symbol EMPTY
-)";
 
 std::string Library(const std::string& description) {
     return BuildSchematicLibrary(ParseSchematicDescription(description));
@@ -43,7 +20,7 @@ const std::string kClosing = "\r\n;\r\n\r\n**\r\n";
 
 TEST(SchematicRun, WritesEverySymbolWithoutPlacingThem) {
     SheetRunner runner;
-    SheetRun run = runner.Run(Library(kDemo), false);
+    SheetRun run = runner.Run(Library(kDemoLibrary), false);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.sheet, Golden("demo.sch"));
     EXPECT_EQ(run.console, "Opening library " + runner.LibraryPathText() +
@@ -54,7 +31,7 @@ TEST(SchematicRun, WritesEverySymbolWithoutPlacingThem) {
 
 TEST(SchematicRun, PlacesEverySymbolOnTheSearchedPage) {
     SheetRunner runner;
-    SheetRun run = runner.Run(Library(kDemo), true, 0, 0);
+    SheetRun run = runner.Run(Library(kDemoLibrary), true, 0, 0);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.sheet, Golden("demo_placed.sch"));
     EXPECT_NE(run.console.find("\r\nTotal number of symbols : 4\r\n\r\n\r\nCalculating board size"
@@ -235,7 +212,7 @@ TEST(SchematicRun, FilesThatCannotBeOpenedOrCreated) {
     {
         SheetRunner runner;
         runner.sheet_name = "MISSING/LIB.sch";
-        SheetRun run = runner.Run(Library(kDemo), false);
+        SheetRun run = runner.Run(Library(kDemoLibrary), false);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.console.substr(run.console.find("\r\nCannot")),
                   "\r\nCannot create " + runner.SheetPathText() + ".\r\n");
@@ -244,7 +221,7 @@ TEST(SchematicRun, FilesThatCannotBeOpenedOrCreated) {
         SheetRunner runner;
         runner.temp_name = "LIB.S$$/"; // a folder of the temporary file's name
         runner.folder().Write("LIB.S$$/keep", "");
-        SheetRun run = runner.Run(Library(kDemo), false);
+        SheetRun run = runner.Run(Library(kDemoLibrary), false);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.console.substr(run.console.find("\r\nCannot")),
                   "\r\nCannot create " + runner.folder().File("LIB.S$$") + ".\r\n");
@@ -256,7 +233,7 @@ TEST(SchematicRun, FilesThatCannotBeOpenedOrCreated) {
 TEST(SchematicRun, AFailedWriteIsAFailure) {
     SheetRunner runner;
     ASSERT_EQ(symlink("/dev/full", runner.SheetPathText().c_str()), 0);
-    SheetRun run = runner.Run(Library(kDemo), false);
+    SheetRun run = runner.Run(Library(kDemoLibrary), false);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.console.substr(run.console.rfind("\r\n\r\n") + 4),
               "Cannot write " + runner.SheetPathText() + ".\r\n");

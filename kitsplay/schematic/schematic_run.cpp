@@ -55,6 +55,8 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
         PrintMessage("Cannot open %s.\r\n", LibraryPath);
         return 1;
     }
+    // Every text is a seek and one short word: a small buffer reads less.
+    std::setvbuf(areas_file.get(), nullptr, _IOFBF, 256);
     PrintMessage("Creating sch-file %s\r\n", SheetPath);
     File sheet(DosOpen(SheetPath, "wb"));
     if (!sheet) {

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Times "kitsplay /C /P" (page searched) on generated symbol libraries of 100,
+# 750 and 1499 symbols, beside a plain cp of the same library bytes.
+#   bash bench/schematic.sh [bin dir]      (bin dir holds kitsplay and mkschlib;
+#                                           default build/native/bin)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "${1:-$here/../build/native/bin}" && pwd)
+runs=${RUNS:-10}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One symbol in mkschlib's description form; sizes vary with the index.
+describe() {
+    awk -v count="$1" 'BEGIN {
+        for (i = 1; i <= count; i++) {
+            w = 100 + (i * 37) % 500; h = 100 + (i * 53) % 400
+            printf "symbol S%05d\nextent %d %d\n", i, w, h
+            printf "point 0 0 %d 0 %d %d 0 %d 0 0 %d %d\n", w, w, h, h, w / 2, h / 2
+            printf "four 0 %d 1 0\nfour %d %d 2 2\nfour %d 0 3 3\n", h / 2, w, h / 2, w / 2
+            printf "eight 10 10 %d %d 0 1 0 0\neight 20 %d %d 20 0 2 1 0\n", w - 10, h - 10, h, w
+            printf "attr 0 %d 0 0 1 1 0 REF U%d\n", h + 20, i
+            printf "attr 0 -40 0 0 1 1 0 VALUE V%d\n", i % 97
+            printf "attr 0 -80 0 0 1 0 0 PACKAGE P%d\n", i % 13
+        }
+    }'
+}
+
+# Milliseconds for $runs runs of the command.
+elapsed_ms() {
+    local start end k
+    start=$(date +%s%N)
+    for ((k = 0; k < runs; k++)); do "$@" >/dev/null; done
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+
+printf '%8s %10s %10s %14s %12s %8s\n' symbols "lib bytes" "sch bytes" "kitsplay ms" "cp ms" ratio
+for count in 100 750 1499; do
+    dir=$work/lib$count
+    mkdir -p "$dir/PARTS"
+    describe "$count" >"$dir/lib.txt"
+    "$bin/mkschlib" "$dir/lib.txt" "$dir/PARTS/LIB.LIB"
+    cd "$dir"
+    kitsplay_ms=$(elapsed_ms "$bin/kitsplay" /C /P PARTS/LIB.LIB)
+    cp_ms=$(elapsed_ms cp PARTS/LIB.LIB copy.lib)
+    printf '%8d %10d %10d %14.1f %12.1f %8s\n' "$count" "$(wc -c <PARTS/LIB.LIB)" \
+        "$(wc -c <PARTS/LIB.sch)" "$(echo "$kitsplay_ms / $runs" | bc -l)" \
+        "$(echo "$cp_ms / $runs" | bc -l)" "$(echo "scale=1; $kitsplay_ms / $cp_ms" | bc -l)x"
+done
+echo "(mean of $runs runs each; cp copies the library file)"

@@ -47,6 +47,7 @@ void CRecentFileList::Add(const std::string& path) {
                              [&](const std::string& entry) { return SameFileName(entry, path); });
     if (same != entries_.end()) entries_.erase(same);
     entries_.insert(entries_.begin(), path);
+    changed_ = true;
     if (entries_.size() > capacity_) entries_.resize(capacity_);
 }
 
@@ -56,6 +57,7 @@ void CRecentFileList::Remove(size_t n) {
 
 void CRecentFileList::ReadList(const CWinApp& app) {
     entries_.clear();
+    changed_ = false;
     for (size_t n = 0; n < capacity_; ++n) {
         std::string path = app.GetProfileString(kSection, EntryName(n));
         if (!path.empty()) entries_.push_back(path);

@@ -25,6 +25,9 @@ class CRecentFileList {
     // Does nothing for an n beyond the list.
     void Remove(size_t n);
 
+    // True after an Add or Remove since the list was read.
+    bool Changed() const { return changed_; }
+
     void ReadList(const CWinApp& app);
     void WriteList(CWinApp& app) const;
 
@@ -35,6 +38,7 @@ class CRecentFileList {
   private:
     size_t capacity_;
     std::vector<std::string> entries_;
+    bool changed_ = false;
 };
 
 // Text of menu entry n (0-based): "&1 " and the display name of path. A path

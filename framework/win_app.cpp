@@ -6,11 +6,16 @@ namespace {
 
 CWinApp* theApp = nullptr;
 
-HKEY OpenSectionKey(const std::string& path, bool create) {
+enum class KeyAccess { Read, Change, Create };
+
+HKEY OpenSectionKey(const std::string& path, KeyAccess access) {
     HKEY key = nullptr;
-    LONG status = create ? RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0,
-                                           KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
-                         : RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
+    LONG status =
+        access == KeyAccess::Create
+            ? RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE,
+                              nullptr, &key, nullptr)
+            : RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0,
+                            access == KeyAccess::Read ? KEY_READ : KEY_READ | KEY_WRITE, &key);
     return status == ERROR_SUCCESS ? key : nullptr;
 }
 
@@ -70,7 +75,7 @@ std::string CWinApp::SectionKey(const std::string& section) const {
 
 int32_t CWinApp::GetProfileInt(const std::string& section, const std::string& entry,
                                int32_t defaultValue) const {
-    HKEY key = OpenSectionKey(SectionKey(section), false);
+    HKEY key = OpenSectionKey(SectionKey(section), KeyAccess::Read);
     if (key == nullptr) return defaultValue;
     DWORD value = 0;
     DWORD size = sizeof(value);
@@ -84,7 +89,7 @@ int32_t CWinApp::GetProfileInt(const std::string& section, const std::string& en
 
 std::string CWinApp::GetProfileString(const std::string& section, const std::string& entry,
                                       const std::string& defaultValue) const {
-    HKEY key = OpenSectionKey(SectionKey(section), false);
+    HKEY key = OpenSectionKey(SectionKey(section), KeyAccess::Read);
     if (key == nullptr) return defaultValue;
     DWORD type = 0;
     DWORD size = 0;
@@ -101,7 +106,7 @@ std::string CWinApp::GetProfileString(const std::string& section, const std::str
 }
 
 bool CWinApp::WriteProfileInt(const std::string& section, const std::string& entry, int32_t value) {
-    HKEY key = OpenSectionKey(SectionKey(section), true);
+    HKEY key = OpenSectionKey(SectionKey(section), KeyAccess::Create);
     if (key == nullptr) return false;
     DWORD number = static_cast<DWORD>(value);
     LONG status = RegSetValueExA(key, entry.c_str(), 0, REG_DWORD,
@@ -112,7 +117,7 @@ bool CWinApp::WriteProfileInt(const std::string& section, const std::string& ent
 
 bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry,
                                  const std::string& value) {
-    HKEY key = OpenSectionKey(SectionKey(section), true);
+    HKEY key = OpenSectionKey(SectionKey(section), KeyAccess::Create);
     if (key == nullptr) return false;
     LONG status =
         RegSetValueExA(key, entry.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -122,7 +127,7 @@ bool CWinApp::WriteProfileString(const std::string& section, const std::string& 
 }
 
 bool CWinApp::DeleteProfileEntry(const std::string& section, const std::string& entry) {
-    HKEY key = OpenSectionKey(SectionKey(section), false);
+    HKEY key = OpenSectionKey(SectionKey(section), KeyAccess::Change);
     if (key == nullptr) return true;
     LONG status = RegDeleteValueA(key, entry.c_str());
     RegCloseKey(key);
@@ -143,6 +148,7 @@ bool CWinApp::OnCommand(int) {
 }
 
 int CWinApp::ExitInstance() {
-    if (recentFiles_) recentFiles_->WriteList(*this);
+    // An unchanged list stays as it is in the store, gaps and all.
+    if (recentFiles_ && recentFiles_->Changed()) recentFiles_->WriteList(*this);
     return 0;
 }

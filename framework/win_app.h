@@ -56,7 +56,7 @@ class CWinApp {
 
   protected:
     virtual bool InitInstance() { return false; }
-    // Saves the recent-file list; the result is the exit code.
+    // Saves the recent-file list when it changed; the result is the exit code.
     virtual int ExitInstance();
 
   private:

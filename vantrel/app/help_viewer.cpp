@@ -55,7 +55,7 @@ void CHelpViewer::Open(const std::string& helpFile, HWND owner) {
     if (!EnsureViewerClass(instance, WindowProc)) return;
     if (window_ == nullptr) {
         window_ = CreateWindowExA(0, kClassName, "Vantrel Help", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 560, 440, owner, nullptr, instance, this);
+                                  CW_USEDEFAULT, 680, 480, owner, nullptr, instance, this);
         if (window_ == nullptr) return;
     }
     SetWindowTextA(text_, HelpTextForDisplay(bytes).c_str());
@@ -83,10 +83,11 @@ LRESULT CALLBACK CHelpViewer::WindowProc(HWND window, UINT message, WPARAM wPara
     switch (message) {
     case WM_CREATE:
         if (self == nullptr) return -1;
-        self->text_ = CreateWindowExA(
-            WS_EX_CLIENTEDGE, "EDIT", "",
-            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,
-            0, 0, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+        self->text_ =
+            CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                                ES_AUTOHSCROLL | ES_READONLY | ES_AUTOVSCROLL,
+                            0, 0, 0, 0, window, nullptr, GetModuleHandleA(nullptr), nullptr);
         self->font_ = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   FIXED_PITCH | FF_MODERN, "Courier New");

@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "app/help_viewer.h"
+
+namespace {
+
+TEST(HelpTextForDisplayTest, EveryLineEndBecomesCarriageReturnLineFeed) {
+    EXPECT_EQ(HelpTextForDisplay("a\nb\r\nc\rd"), "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(HelpTextForDisplay("\n\n"), "\r\n\r\n");
+    EXPECT_EQ(HelpTextForDisplay("end\r"), "end\r\n");
+    EXPECT_EQ(HelpTextForDisplay(""), "");
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// Loading and saving the settings record against a store of the test's own.
+
+#include "app/settings_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+#include "app/settings_store.h"
+#include "app/shell_settings.h"
+
+namespace {
+
+const char kIni[] = "C:\\windows\\Tessaron.ini";
+const char kDirectories[] = "Software\\Tessaron Technology BV\\Directories";
+const char kBoardDirectories[] = "Software\\Tessaron Technology BV\\Plexor\\5.5\\directories";
+
+class FakeStore : public SettingsStore {
+  public:
+    using Key = std::pair<std::string, std::string>;
+    using IniKey = std::tuple<std::string, std::string, std::string>;
+
+    std::map<Key, int32_t> userInts;
+    std::map<Key, std::string> userStrings;
+    std::map<Key, std::string> registry;
+    std::map<IniKey, std::string> ini;
+    bool iniExists = true;
+    std::string programPath = "C:\\Suite\\Vantrel.exe";
+    int iniWrites = 0;
+
+    int32_t GetUserInt(const std::string& section, const std::string& entry,
+                       int32_t defaultValue) const override {
+        auto found = userInts.find({section, entry});
+        return found == userInts.end() ? defaultValue : found->second;
+    }
+    std::string GetUserString(const std::string& section, const std::string& entry) const override {
+        auto found = userStrings.find({section, entry});
+        return found == userStrings.end() ? std::string() : found->second;
+    }
+    void WriteUserInt(const std::string& section, const std::string& entry,
+                      int32_t value) override {
+        userInts[{section, entry}] = value;
+    }
+    void WriteUserString(const std::string& section, const std::string& entry,
+                         const std::string& value) override {
+        userStrings[{section, entry}] = value;
+    }
+    std::optional<std::string> ReadRegistryText(const std::string& key, const std::string& value,
+                                                size_t maxBytes) const override {
+        auto found = registry.find({key, value});
+        if (found == registry.end() || found->second.size() + 1 > maxBytes) return std::nullopt;
+        return found->second;
+    }
+    std::string ProgramPath() const override { return programPath; }
+    std::string WindowsFolder() const override { return "C:\\windows"; }
+    bool PathExists(const std::string& path) const override { return iniExists && path == kIni; }
+    std::string ReadIniText(const std::string& file, const std::string& section,
+                            const std::string& entry, size_t maxChars) const override {
+        auto found = ini.find({file, section, entry});
+        return found == ini.end() ? std::string() : found->second.substr(0, maxChars);
+    }
+    void WriteIniText(const std::string& file, const std::string& section, const std::string& entry,
+                      const std::string& value) override {
+        ++iniWrites;
+        ini[{file, section, entry}] = value;
+    }
+
+    std::string Ini(const std::string& section, const std::string& entry) const {
+        auto found = ini.find({kIni, section, entry});
+        return found == ini.end() ? "<missing>" : found->second;
+    }
+};
+
+TEST(ReadUserSettingsTest, MissingEntriesGiveTheDefaultsAndFoldersBesideTheProgram) {
+    FakeStore store;
+    ShellSettings settings;
+    settings.sheetPath = "kept";
+    ReadUserSettings(settings, store);
+    EXPECT_TRUE(settings.showTipsAtStartup);
+    EXPECT_TRUE(settings.autoUpdate);
+    EXPECT_EQ(settings.tipNumber, 0);
+    EXPECT_EQ(settings.lastFile, "");
+    EXPECT_EQ(settings.projectPath, "C:\\Suite\\project\\");
+    EXPECT_EQ(settings.pcbsPath, "C:\\Suite\\project\\");
+    EXPECT_EQ(settings.libraryPath, "C:\\Suite\\pxlib\\");
+    EXPECT_EQ(settings.sheetPath, "kept");
+}
+
+TEST(ReadUserSettingsTest, StoredEntriesAreTaken) {
+    FakeStore store;
+    store.userInts[{"ShellSetting", "TipOfDay"}] = 0;
+    store.userInts[{"ShellSetting", "AutoUpdate"}] = 0;
+    store.userInts[{"ShellSetting", "ToolTipNum"}] = 7;
+    store.userStrings[{"ShellSetting", "LastFile"}] = "C:\\p\\a.tsp";
+    ShellSettings settings;
+    ReadUserSettings(settings, store);
+    EXPECT_FALSE(settings.showTipsAtStartup);
+    EXPECT_FALSE(settings.autoUpdate);
+    EXPECT_EQ(settings.tipNumber, 7);
+    EXPECT_EQ(settings.lastFile, "C:\\p\\a.tsp");
+}
+
+TEST(ReadUserSettingsTest, RegistryFoldersGetOneTrailingBackslash) {
+    FakeStore store;
+    store.registry[{kDirectories, "Project Path"}] = "C:\\Designs";
+    store.registry[{kDirectories, "Sheet Path"}] = "C:\\Sheets\\";
+    store.registry[{kBoardDirectories, "PCBs Path"}] = "D:\\Boards";
+    store.registry[{kBoardDirectories, "Library Path"}] = "D:\\Libs\\";
+    ShellSettings settings;
+    ReadUserSettings(settings, store);
+    EXPECT_EQ(settings.projectPath, "C:\\Designs\\");
+    EXPECT_EQ(settings.sheetPath, "C:\\Sheets\\");
+    EXPECT_EQ(settings.pcbsPath, "D:\\Boards\\");
+    EXPECT_EQ(settings.libraryPath, "D:\\Libs\\");
+}
+
+TEST(ReadUserSettingsTest, AValueThatDoesNotFitTheBufferFallsBackToTheDefault) {
+    FakeStore store;
+    store.registry[{kDirectories, "Project Path"}] = "C:\\" + std::string(256, 'p');
+    store.registry[{kBoardDirectories, "PCBs Path"}] = "C:\\" + std::string(257, 'b');
+    ShellSettings settings;
+    ReadUserSettings(settings, store);
+    EXPECT_EQ(settings.projectPath, "C:\\" + std::string(256, 'p') + "\\");
+    EXPECT_EQ(settings.pcbsPath, "C:\\Suite\\project\\");
+}
+
+TEST(ReadUserSettingsTest, AProgramProjectFolderIsTheDefaultOfTheBoardFolderToo) {
+    FakeStore store;
+    store.registry[{kDirectories, "Project Path"}] = "C:\\Designs";
+    ShellSettings settings;
+    ReadUserSettings(settings, store);
+    EXPECT_EQ(settings.projectPath, "C:\\Designs\\");
+    EXPECT_EQ(settings.pcbsPath, "C:\\Suite\\project\\");
+}
+
+struct ExecPathCase {
+    const char* stored; // nullptr: entry missing
+    const char* schematicEditor;
+    const char* execPath;
+};
+
+class ExecPathTest : public testing::TestWithParam<ExecPathCase> {};
+
+TEST_P(ExecPathTest, ProgramPathsFollowTheSuiteFolder) {
+    FakeStore store;
+    if (GetParam().stored) store.ini[{kIni, "Common", "ExecPath"}] = GetParam().stored;
+    ShellSettings settings;
+    ASSERT_TRUE(ReadSuiteProfile(settings, store));
+    EXPECT_EQ(settings.execPath, GetParam().execPath);
+    EXPECT_EQ(settings.schematicEditor, GetParam().schematicEditor);
+    EXPECT_EQ(settings.boardEditor, std::string(GetParam().execPath) + "pxwin.exe");
+    EXPECT_EQ(settings.libraryManager, std::string(GetParam().execPath) + "QlShelf.exe");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ExecPathTest,
+    testing::Values(ExecPathCase{"C:\\Suite", "C:\\Suite\\Qlwin32.exe", "C:\\Suite\\"},
+                    ExecPathCase{"C:\\Suite\\", "C:\\Suite\\Qlwin32.exe", "C:\\Suite\\"},
+                    ExecPathCase{nullptr, "Qlwin32.exe", ""}));
+
+TEST(ReadSuiteProfileTest, ReadsTheEntriesAndWritesBackWhatTheShellOwns) {
+    FakeStore store;
+    store.ini[{kIni, "Network", "UserName"}] = std::string(300, 'u');
+    store.ini[{kIni, "DesignManager Windows", "DesignManagerLogFile"}] = "C:\\dm.log";
+    ShellSettings settings;
+    ASSERT_TRUE(ReadSuiteProfile(settings, store));
+    EXPECT_EQ(settings.userName, std::string(259, 'u'));
+    EXPECT_EQ(settings.logFile, "C:\\dm.log");
+    // A missing switch means off, and the file gets the entry.
+    EXPECT_FALSE(settings.designManagerActive);
+    EXPECT_EQ(store.Ini("DesignManager Windows", "DesignManagerActive"), "0");
+    EXPECT_EQ(store.Ini("Network", "UserName"), std::string(259, 'u'));
+}
+
+TEST(ReadSuiteProfileTest, AStoredSwitchOnStaysOn) {
+    FakeStore store;
+    store.ini[{kIni, "DesignManager Windows", "DesignManagerActive"}] = "1";
+    ShellSettings settings;
+    ASSERT_TRUE(ReadSuiteProfile(settings, store));
+    EXPECT_TRUE(settings.designManagerActive);
+    EXPECT_EQ(store.Ini("DesignManager Windows", "DesignManagerActive"), "1");
+}
+
+TEST(ReadSuiteProfileTest, AMissingFileChangesAndWritesNothing) {
+    FakeStore store;
+    store.iniExists = false;
+    ShellSettings settings;
+    settings.userName = "before";
+    EXPECT_FALSE(ReadSuiteProfile(settings, store));
+    EXPECT_EQ(settings.userName, "before");
+    EXPECT_TRUE(settings.designManagerActive);
+    EXPECT_EQ(store.iniWrites, 0);
+}
+
+TEST(WriteSuiteProfileTest, WritesTheUserNameAndTheSwitchOnlyWhileTheFileExists) {
+    FakeStore store;
+    ShellSettings settings;
+    settings.userName = "Ada";
+    settings.designManagerActive = true;
+    EXPECT_TRUE(WriteSuiteProfile(settings, store));
+    EXPECT_EQ(store.Ini("Network", "UserName"), "Ada");
+    EXPECT_EQ(store.Ini("DesignManager Windows", "DesignManagerActive"), "1");
+
+    store.iniExists = false;
+    settings.userName = "Bob";
+    EXPECT_FALSE(WriteSuiteProfile(settings, store));
+    EXPECT_EQ(store.Ini("Network", "UserName"), "Ada");
+    EXPECT_EQ(store.iniWrites, 2);
+}
+
+TEST(SaveUserSettingsTest, WritesTheFourShellSettings) {
+    FakeStore store;
+    ShellSettings settings;
+    settings.showTipsAtStartup = false;
+    settings.autoUpdate = true;
+    settings.tipNumber = 4;
+    settings.lastFile = "C:\\p\\b.tsp";
+    SaveUserSettings(settings, store);
+    EXPECT_EQ((store.userInts[{"ShellSetting", "TipOfDay"}]), 0);
+    EXPECT_EQ((store.userInts[{"ShellSetting", "AutoUpdate"}]), 1);
+    EXPECT_EQ((store.userInts[{"ShellSetting", "ToolTipNum"}]), 4);
+    EXPECT_EQ((store.userStrings[{"ShellSetting", "LastFile"}]), "C:\\p\\b.tsp");
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/stdout_capture.h"
 #include "front/part_table.h"
 #include "library_file.h"
 #include "schematic/library_head.h"
@@ -100,9 +101,9 @@ TEST(Directory, RefusesWhatItCannotHold) {
     for (const auto& c : cases) {
         LibraryFile library(c.bytes);
         TextAreas areas{};
-        testing::internal::CaptureStdout();
+        StdoutCapture console;
         EXPECT_EQ(ReadSymbolDirectory(library.get(), areas), c.accepted) << c.what;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.accepted ? "" : kError) << c.what;
+        EXPECT_EQ(console.Finish(), c.accepted ? "" : kError) << c.what;
         EXPECT_EQ(PartTable[kMaxParts].offset, 0u) << c.what;
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+#include "common/stdout_capture.h"
 #include "front/page_setup.h"
 #include "front/paths.h"
 #include "front/run_options.h"
@@ -31,10 +32,10 @@ SheetRun SheetRunner::Execute(bool place, int32_t half_width, int32_t half_heigh
     std::strcpy(LibraryPath, LibraryPathText().c_str());
     std::strcpy(SheetPath, SheetPathText().c_str());
 
-    testing::internal::CaptureStdout();
     SheetRun run;
+    StdoutCapture console;
     run.status = DecompileSchematicLibrary(RunOptions.library_arg, half_width, half_height);
-    run.console = testing::internal::GetCapturedStdout();
+    run.console = console.Finish();
     // Only regular files: a test may put an endless device or a folder there.
     auto read = [this](const std::string& name) {
         return std::filesystem::is_regular_file(folder_.File(name)) ? folder_.Read(name) : "";

@@ -17,6 +17,15 @@ class MainWindowTest : public ShellGuiTest {
         // No Tip of the Day in front of the main window.
         SetRegistryNumber(kShellSettingKey, "TipOfDay", 0);
     }
+    // Starts the shell with its main window in front, ready for keys.
+    HWND StartInFront(ShellProcess& shell) {
+        const HWND window = StartShell(shell);
+        if (window && !MakeForeground(window)) {
+            ADD_FAILURE() << "the main window did not come to the front";
+            return nullptr;
+        }
+        return window;
+    }
 };
 
 TEST_F(MainWindowTest, UntitledProjectIsShownInTheTitle) {
@@ -30,9 +39,8 @@ TEST_F(MainWindowTest, UntitledProjectIsShownInTheTitle) {
 
 TEST_F(MainWindowTest, CtrlTabStepsThroughTheTabsAndWraps) {
     ShellProcess shell;
-    const HWND window = StartShell(shell);
+    const HWND window = StartInFront(shell);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(MakeForeground(window));
 
     struct Step {
         bool shift;
@@ -54,9 +62,8 @@ TEST_F(MainWindowTest, CtrlTabStepsThroughTheTabsAndWraps) {
 
 TEST_F(MainWindowTest, EscapeAndEnterDoNotClose) {
     ShellProcess shell;
-    const HWND window = StartShell(shell);
+    const HWND window = StartInFront(shell);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(MakeForeground(window));
     PressKeys({VK_ESCAPE});
     PressKeys({VK_RETURN});
     // Keys are handled in order: once the tab has moved, Escape and Enter were seen.
@@ -68,9 +75,8 @@ TEST_F(MainWindowTest, EscapeAndEnterDoNotClose) {
 
 TEST_F(MainWindowTest, TabMovesTheFocusOnlyInsideTheCurrentPage) {
     ShellProcess shell;
-    const HWND window = StartShell(shell);
+    const HWND window = StartInFront(shell);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(MakeForeground(window));
     const auto pages = VisiblePages(window);
     ASSERT_EQ(pages.size(), 1u);
     const HWND page = pages.front();

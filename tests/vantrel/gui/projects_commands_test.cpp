@@ -94,6 +94,27 @@ TEST_F(ProjectCommandsTest, OpenWithUnsavedChangesAsksFirst) {
     }
 }
 
+TEST_F(ProjectCommandsTest, SavingAnUntitledProjectAsksForTheFile) {
+    const std::string path = ProjectFilePath("saved.tsp");
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    TypeInto(FindControl(window, kEngineerEdit), "Kim");
+    PostCommand(window, kSaveProjectCommand);
+    const HWND dialog = shell.WaitForDialog("Save file as");
+    ASSERT_NE(dialog, nullptr);
+    ChooseFileInDialog(dialog, path);
+    // The dialog made the project folder the current one, so the name alone shows.
+    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [saved.tsp]")) << WindowText(window);
+    const std::string saved = ReadBytes(path);
+    EXPECT_EQ(saved.substr(0, saved.find("\"Version\"")),
+              "\"Quillon Design\",\"\"\r\n\"Plexor Design\",\"\"\r\n\"Engineer\",\"Kim\"\r\n"
+              "\"Description\",\"\"\r\n");
+    ASSERT_TRUE(shell.CloseAndWait());
+    EXPECT_EQ(RegistryString(kShellSettingKey, "LastFile"), std::optional<std::string>(path));
+    EXPECT_EQ(RegistryString(kRecentFilesKey, "File1"), std::optional<std::string>(path));
+}
+
 TEST_F(ProjectCommandsTest, RecentEntryOfADeletedFileIsRemoved) {
     const std::string gone = ProjectFilePath("gone.tsp");
     const std::string kept = ProjectFilePath("kept.tsp");

@@ -63,6 +63,16 @@ void TypeInto(HWND control, const std::string& text) {
         SendWithin(control, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
+void ChooseFileInDialog(HWND dialog, const std::string& path) {
+    // The file-name box: a combo box in the explorer-style dialog, an edit before it.
+    constexpr int kFileNameCombo = 1148;
+    constexpr int kFileNameEdit = 1152;
+    HWND name = GetDlgItem(dialog, kFileNameCombo);
+    if (name == nullptr) name = GetDlgItem(dialog, kFileNameEdit);
+    SendWithin(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostCommand(dialog, IDOK);
+}
+
 void EmptyProjectFolder() {
     const std::string folder = kProjectFolder;
     CreateDirectoryA(folder.substr(0, folder.find_last_of('\\')).c_str(), nullptr);

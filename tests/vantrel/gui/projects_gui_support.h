@@ -33,6 +33,9 @@ void FocusControl(HWND mainWindow, HWND control);
 // Types the text into the control as keyboard characters, replacing its content.
 void TypeInto(HWND control, const std::string& text);
 
+// Types a full path into an open or save dialog and confirms it.
+void ChooseFileInDialog(HWND dialog, const std::string& path);
+
 // Removes and recreates kProjectFolder, empty.
 void EmptyProjectFolder();
 std::string ProjectFilePath(const std::string& name);

@@ -13,6 +13,8 @@ namespace rig {
 // Controls of the Projects page.
 inline constexpr int kEngineerEdit = 1010;
 inline constexpr int kDescriptionEdit = 1013;
+inline constexpr int kSchematicPathEdit = 1016;
+inline constexpr int kBrowseSchematicButton = 1019;
 inline constexpr int kAutoUpdateBox = 1024;
 inline constexpr int kNumberEdit = 1027;
 // Commands of the main window.

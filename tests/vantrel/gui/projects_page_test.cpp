@@ -66,5 +66,38 @@ TEST_F(ProjectsPageTest, SavingWritesTheEditsAndAutoUpdateRaisesTheNextNumber) {
     EXPECT_EQ(RegistryNumber(kShellSettingKey, "AutoUpdate"), std::optional<DWORD>(1));
 }
 
+TEST_F(ProjectsPageTest, BrowsingDeletesTheLogAndMarksOnlyARealChange) {
+    struct Case {
+        std::string chosen;
+        bool modified;
+    };
+    const std::string current = "C:\\TessaronRig\\Sheets\\amp.tssch";
+    for (const auto& c :
+         {Case{current, false}, Case{"C:\\TessaronRig\\Sheets\\other.tssch", true}}) {
+        SCOPED_TRACE(c.chosen);
+        const std::string log = std::string(kSuiteFolder) + "\\dmlog.txt";
+        WriteBytes(log, "");
+        const std::string path = ProjectFilePath("browse.tsp");
+        ShellProcess shell;
+        const HWND window = StartWithLastProject(shell, path, "Lea", "1.00");
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(PageText(window, kSchematicPathEdit), current);
+
+        ClickButton(GetParent(FindControl(window, kSchematicPathEdit)), kBrowseSchematicButton);
+        const HWND dialog = shell.WaitForDialog("Select Quillon Schematic Design file");
+        ASSERT_NE(dialog, nullptr);
+        ChooseFileInDialog(dialog, c.chosen);
+        EXPECT_TRUE(
+            WaitUntil([&] { return GetFileAttributesA(log.c_str()) == INVALID_FILE_ATTRIBUTES; },
+                      kActionDeadline));
+        EXPECT_TRUE(WaitUntil([&] { return PageText(window, kSchematicPathEdit) == c.chosen; },
+                              kActionDeadline));
+        // The dialog changed the current folder; the title shows the full path.
+        const std::string title = "Vantrel - [" + path + (c.modified ? " *]" : "]");
+        EXPECT_TRUE(TitleBecomes(window, title)) << WindowText(window);
+        ASSERT_TRUE(shell.CloseAndWait());
+    }
+}
+
 } // namespace
 } // namespace rig

@@ -1,0 +1,103 @@
+#include "front/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct MakePathCase {
+    const char* arg;
+    const char* default_dir;
+    const char* ext;
+    bool force;
+    const char* expected;
+};
+
+class MakePathSplitsAndJoins : public testing::TestWithParam<MakePathCase> {};
+
+TEST_P(MakePathSplitsAndJoins, Builds) {
+    const MakePathCase& c = GetParam();
+    char dest[kPathMax + 1];
+    ASSERT_TRUE(MakePath(dest, c.arg, c.default_dir, c.ext, c.force)) << c.arg;
+    EXPECT_STREQ(dest, c.expected) << c.arg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MakePathSplitsAndJoins,
+    testing::Values(
+        // A bare name goes into the default folder.
+        MakePathCase{"LIB1", "PXLIB", "lib", false, "PXLIB\\LIB1.lib"},
+        MakePathCase{"LIB1", "PCBS", "ddf", true, "PCBS\\LIB1.ddf"},
+        MakePathCase{"LIB1.L55", "PXLIB", "lib", false, "PXLIB\\LIB1.L55"},
+        MakePathCase{"LIB1.L55", "PCBS", "ddf", true, "PCBS\\LIB1.ddf"},
+        // A drive or a folder keeps the file where it is.
+        MakePathCase{"A:\\PARTS\\LIB1.L55", "PXLIB", "lib", false, "A:\\PARTS\\LIB1.L55"},
+        MakePathCase{"A:\\PARTS\\LIB1.L55", "PCBS", "ddf", true, "A:\\PARTS\\LIB1.ddf"},
+        MakePathCase{"A:LIB1", "PXLIB", "lib", false, "A:LIB1.lib"},
+        MakePathCase{"PARTS/LIB1", "PXLIB", "lib", false, "PARTS/LIB1.lib"},
+        MakePathCase{"\\LIB1", "PXLIB", "lib", false, "\\LIB1.lib"},
+        MakePathCase{"..\\LIBS.OLD\\LIB1", "X", "lib", false, "..\\LIBS.OLD\\LIB1.lib"},
+        // Leading blanks go; names are cut to 8, extensions to a dot and 3.
+        MakePathCase{"   LIB1", "PXLIB", "lib", false, "PXLIB\\LIB1.lib"},
+        MakePathCase{"VERYLONGNAME.LIBRARY", "PXLIB", "lib", false, "PXLIB\\VERYLONG.LIB"},
+        MakePathCase{"A.B.C", "D", "lib", false, "D\\A.B.C"},
+        MakePathCase{"A.B.C", "D", "ddf", true, "D\\A.B.ddf"},
+        MakePathCase{"LIB1.", "PXLIB", "lib", false, "PXLIB\\LIB1."},
+        // The given extension may bring its own dot.
+        MakePathCase{"LIB1", "PXLIB", ".lib", false, "PXLIB\\LIB1.lib"},
+        // A default folder that is empty or ends in a separator.
+        MakePathCase{"LIB1", "", "sch", true, "LIB1.sch"},
+        MakePathCase{"LIB1", "D:\\PARTS\\", "lib", false, "D:\\PARTS\\LIB1.lib"},
+        MakePathCase{"LIB1", "D:/PARTS/", "lib", false, "D:/PARTS/LIB1.lib"},
+        MakePathCase{"", "PXLIB", "lib", false, "PXLIB\\.lib"},
+        // A folder is cut to 65 characters.
+        MakePathCase{
+            "C:\\AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\\"
+            "LIB1",
+            "X", "lib", false,
+            "C:\\AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\\LIB1.lib"}));
+
+TEST(MakePath, RefusesAPathLongerThan80Characters) {
+    const std::string folder_76(76, 'F');
+    char dest[kPathMax + 1] = "stale";
+    EXPECT_FALSE(MakePath(dest, "LIB1", folder_76.c_str(), "lib", false));
+    EXPECT_STREQ(dest, "");
+    const std::string folder_71(71, 'F'); // 71 + "\" + "LIB1" + ".lib" = 80
+    ASSERT_TRUE(MakePath(dest, "LIB1", folder_71.c_str(), "lib", false));
+    EXPECT_EQ(std::string(dest), folder_71 + "\\LIB1.lib");
+    const std::string folder_80(80, 'F');
+    EXPECT_FALSE(MakePath(dest, "L", folder_80.c_str(), "", false));
+}
+
+struct ExtensionCase {
+    const char* path;
+    const char* ext;
+    const char* expected;
+};
+
+class SetExtensionReplaces : public testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(SetExtensionReplaces, FromTheFirstDotOfTheName) {
+    const ExtensionCase& c = GetParam();
+    char dest[kPathMax + 1];
+    ASSERT_TRUE(SetExtension(dest, c.path, c.ext));
+    EXPECT_STREQ(dest, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetExtensionReplaces,
+    testing::Values(ExtensionCase{"SCH\\LIB1.sch", ".S$$", "SCH\\LIB1.S$$"},
+                    ExtensionCase{"A:\\P.Q\\LIB1.ddf", ".D$$", "A:\\P.Q\\LIB1.D$$"},
+                    ExtensionCase{"LIB1", ".D$$", "LIB1.D$$"}, ExtensionCase{"A.B.C", ".X", "A.X"},
+                    ExtensionCase{"A:B.C", ".X", "A:B.X"},
+                    ExtensionCase{"DIR/B", ".X", "DIR/B.X"}));
+
+TEST(SetExtension, RefusesAResultLongerThan80Characters) {
+    const std::string path = std::string(78, 'P') + ".s";
+    char dest[kPathMax + 1];
+    EXPECT_FALSE(SetExtension(dest, path.c_str(), ".S$$"));
+    EXPECT_TRUE(SetExtension(dest, path.c_str(), ".S"));
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "support/dosfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/run_program.h"
+
+#ifndef _WIN32
+
+namespace {
+
+std::string ReadAll(std::FILE* file) {
+    std::string bytes;
+    int c;
+    while ((c = std::fgetc(file)) != EOF)
+        bytes += static_cast<char>(c);
+    std::fclose(file);
+    return bytes;
+}
+
+class DosFile : public testing::Test {
+  protected:
+    std::string Dos(const std::string& relative) const { return folder_.path() + "/" + relative; }
+    TempFolder folder_;
+};
+
+TEST_F(DosFile, ComponentsMatchIgnoringCaseAndBothSeparatorsWork) {
+    folder_.Write("pxlib/Sub/lib1.lib", "library");
+    for (const char* path : {"PXLIB\\SUB\\LIB1.lib", "pxlib/sub/LIB1.LIB", "PxLib\\Sub/lib1.lib",
+                             "pxlib//sub\\\\lib1.lib", "PXLIB\\.\\SUB\\..\\SUB\\LIB1.LIB"}) {
+        std::FILE* file = DosOpen(Dos(path).c_str(), "rb");
+        ASSERT_NE(file, nullptr) << path;
+        EXPECT_EQ(ReadAll(file), "library") << path;
+        EXPECT_TRUE(FileExists(Dos(path).c_str())) << path;
+    }
+    EXPECT_TRUE(FileExists(Dos("PXLIB").c_str())); // folders exist too
+}
+
+TEST_F(DosFile, NewFileKeepsItsNameInTheMatchedFolder) {
+    folder_.Write("pcbs/old.ddf", "old");
+    std::FILE* file = DosOpen(Dos("PCBS\\LIB1.ddf").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("new", file);
+    std::fclose(file);
+    EXPECT_EQ(folder_.Read("pcbs/LIB1.ddf"), "new");
+
+    // An existing file that differs only in case is the same file, as on DOS.
+    file = DosOpen(Dos("PCBS\\OLD.DDF").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("replaced", file);
+    std::fclose(file);
+    EXPECT_EQ(folder_.Read("pcbs/old.ddf"), "replaced");
+    EXPECT_FALSE(folder_.Exists("pcbs/OLD.DDF"));
+
+    EXPECT_EQ(DosRemove(Dos("PCBS\\lib1.DDF").c_str()), 0);
+    EXPECT_FALSE(folder_.Exists("pcbs/LIB1.ddf"));
+}
+
+TEST_F(DosFile, ExactSpellingWinsThenTheSmallestName) {
+    folder_.Write("a.txt", "lower");
+    folder_.Write("A.TXT", "upper");
+    folder_.Write("a.TXT", "mixed");
+    EXPECT_EQ(ReadAll(DosOpen(Dos("a.txt").c_str(), "rb")), "lower");
+    EXPECT_EQ(ReadAll(DosOpen(Dos("A.txt").c_str(), "rb")), "upper");
+}
+
+TEST_F(DosFile, WhatCannotBeFound) {
+    folder_.Write("lib/x.lib", "x");
+    folder_.Write("odd?.lib", "x");
+    EXPECT_EQ(DosOpen(Dos("NOLIB\\X.LIB").c_str(), "wb"), nullptr); // no such folder
+    EXPECT_FALSE(folder_.Exists("NOLIB"));
+    EXPECT_EQ(DosOpen(Dos("LIB\\Y.LIB").c_str(), "rb"), nullptr);
+    EXPECT_EQ(DosOpen("C:\\LIB\\X.LIB", "rb"), nullptr); // drives mean nothing here
+    EXPECT_EQ(DosOpen("C:X.LIB", "wb"), nullptr);
+    EXPECT_EQ(DosOpen("", "rb"), nullptr);
+    EXPECT_FALSE(FileExists("C:\\"));
+    EXPECT_FALSE(FileExists(Dos("ODD?.LIB").c_str()));
+    EXPECT_FALSE(FileExists(Dos("LIB\\*.LIB").c_str()));
+    EXPECT_FALSE(FileExists(Dos("LIB\\Y.LIB").c_str()));
+    EXPECT_NE(DosRemove(Dos("LIB\\Y.LIB").c_str()), 0);
+}
+
+} // namespace
+
+#endif

@@ -1,0 +1,67 @@
+#include "support/number_parse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Kind { kDec16, kHex16, kOct16, kUnsigned16, kDec32, kHex32 };
+
+struct NumberCase {
+    const char* text;
+    Kind kind;
+    long value;
+    bool no_digits;
+    bool complete;
+};
+
+long Parse(const NumberCase& c) {
+    switch (c.kind) {
+    case kDec16:
+        return ParseNumber16(c.text, 10);
+    case kHex16:
+        return ParseNumber16(c.text, 16);
+    case kOct16:
+        return ParseNumber16(c.text, 8);
+    case kUnsigned16:
+        return ParseUnsigned16(c.text);
+    case kDec32:
+        return ParseNumber32(c.text);
+    case kHex32:
+        return ParseHex32(c.text);
+    }
+    return 0;
+}
+
+class NumberParse : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberParse, ReadsValueAndFlags) {
+    const NumberCase& c = GetParam();
+    LastNumberParse = {!c.no_digits, !c.complete}; // stale flags must not survive
+    EXPECT_EQ(Parse(c), c.value) << c.text;
+    EXPECT_EQ(LastNumberParse.no_digits, c.no_digits) << c.text;
+    EXPECT_EQ(LastNumberParse.complete, c.complete) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberParse,
+    testing::Values(
+        NumberCase{"123", kDec16, 123, false, true}, NumberCase{" \t-5", kDec16, -5, false, true},
+        NumberCase{"+7 \t", kDec16, 7, false, true}, NumberCase{"", kDec16, 0, true, true},
+        NumberCase{"  ", kDec16, 0, true, true}, NumberCase{"1A", kDec16, 1, false, false},
+        NumberCase{"- 5", kDec16, 0, true, false}, NumberCase{"12 x", kDec16, 12, false, false},
+        NumberCase{"70000", kDec16, 4464, false, true},
+        NumberCase{"-32768", kDec16, -32768, false, true},
+        NumberCase{"1A", kHex16, 26, false, true}, NumberCase{"0x1a", kHex16, 26, false, true},
+        NumberCase{"0XfF", kHex16, 255, false, true}, NumberCase{"ffff", kHex16, -1, false, true},
+        NumberCase{"-1", kHex16, 0, true, false}, NumberCase{"g", kHex16, 0, true, false},
+        NumberCase{"17", kOct16, 15, false, true}, NumberCase{"18", kOct16, 1, false, false},
+        NumberCase{"65535", kUnsigned16, 65535, false, true},
+        NumberCase{"-1", kUnsigned16, 0, true, false},
+        NumberCase{"100000", kDec32, 100000, false, true},
+        NumberCase{"-2147483648", kDec32, -2147483647L - 1, false, true},
+        NumberCase{"4294967297", kDec32, 1, false, true},
+        NumberCase{"54000x", kDec32, 54000, false, false},
+        NumberCase{"0x7fffFFFF", kHex32, 2147483647L, false, true},
+        NumberCase{"ffffffff", kHex32, -1, false, true}));
+
+} // namespace

@@ -136,6 +136,31 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersion) {
         WaitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }, kActionDeadline));
 }
 
+// The buttons explain themselves when the pointer rests on them.
+struct ToolTipCase {
+    int control;
+    std::string text;
+};
+
+class ToolTipTest : public MainWindowTest, public testing::WithParamInterface<ToolTipCase> {};
+
+TEST_P(ToolTipTest, ButtonShowsItsString) {
+    ShellProcess shell;
+    const HWND window = StartInFront(shell);
+    ASSERT_NE(window, nullptr);
+    MovePointerOver(GetDlgItem(window, GetParam().control));
+    EXPECT_TRUE(WaitUntil([&] { return VisibleToolTipText(shell.Id()) == GetParam().text; },
+                          kActionDeadline))
+        << VisibleToolTipText(shell.Id());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ToolTipTest,
+                         testing::Values(ToolTipCase{32777, "New project"},
+                                         ToolTipCase{32779, "Save project"},
+                                         ToolTipCase{1009, "Start Quillon Library manager"},
+                                         ToolTipCase{1014, "Start Plexor"},
+                                         ToolTipCase{1015, "Start Live Update"}));
+
 // "Show Tips at Startup" inverts the setting each time it is chosen.
 struct ToggleCase {
     DWORD before;

@@ -2,6 +2,8 @@
 
 #include "wait_until.h"
 
+#include <commctrl.h>
+
 namespace rig {
 
 namespace {
@@ -118,6 +120,27 @@ void PressKeys(std::initializer_list<WORD> keys) {
         inputs.push_back(input);
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void MovePointerOver(HWND window) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    const int x = (area.left + area.right) / 2;
+    const int y = (area.top + area.bottom) / 2;
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+std::string VisibleToolTipText(DWORD processId) {
+    for (HWND window : TopLevelWindowsOfProcess(processId)) {
+        if (IsWindowVisible(window) && ClassNameOf(window) == TOOLTIPS_CLASSA)
+            return WindowText(window);
+    }
+    return std::string();
 }
 
 } // namespace rig

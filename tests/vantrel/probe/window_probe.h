@@ -44,5 +44,9 @@ bool MakeForeground(HWND window);
 // Real key input: presses `keys` in order and lets them go in reverse order,
 // so {VK_CONTROL, VK_TAB} is Ctrl+Tab. Goes to the foreground window.
 void PressKeys(std::initializer_list<WORD> keys);
+// Real mouse input: moves the pointer to the centre of `window`.
+void MovePointerOver(HWND window);
+// The text of a visible tooltip of the process, or empty when none shows.
+std::string VisibleToolTipText(DWORD processId);
 
 } // namespace rig

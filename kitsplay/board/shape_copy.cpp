@@ -19,16 +19,21 @@ struct LinePiece {
 };
 
 // One piece, up to and including its line feed. False at the end of the file.
+// The text may hold NUL bytes: the terminator that the read appends is the
+// last NUL in the buffer, as the buffer was filled with line feeds before and
+// a line feed can only end the piece.
 bool ReadPiece(std::FILE* file, LinePiece& piece) {
-    piece.length = 0;
-    while (piece.length < kPieceMax) {
-        int c = std::getc(file);
-        if (c == EOF) break;
-        piece.text[piece.length++] = static_cast<char>(c);
-        if (c == '\n') break;
+    std::memset(piece.text, '\n', sizeof(piece.text));
+    if (!std::fgets(piece.text, sizeof(piece.text), file)) {
+        piece.text[0] = '\0';
+        piece.length = 0;
+        return false;
     }
-    piece.text[piece.length] = '\0';
-    return piece.length > 0;
+    size_t end = kPieceMax;
+    while (piece.text[end] != '\0')
+        --end;
+    piece.length = end;
+    return true;
 }
 
 class ShapeCopier {

@@ -1,8 +1,25 @@
 #include "projects/page_copies.h"
 
+#include <array>
+
 #include "app/shell_settings.h"
 
 namespace {
+
+// Each shown text and the project field it stands for.
+struct TextBinding {
+    std::string ProjectPageCopies::*copy;
+    std::string ShellSettings::*field;
+};
+
+const std::array<TextBinding, 6> kTextBindings{{
+    {&ProjectPageCopies::engineer, &ShellSettings::userName},
+    {&ProjectPageCopies::description, &ShellSettings::description},
+    {&ProjectPageCopies::schematicPath, &ShellSettings::schematicDesign},
+    {&ProjectPageCopies::boardPath, &ShellSettings::boardDesign},
+    {&ProjectPageCopies::date, &ShellSettings::lastModified},
+    {&ProjectPageCopies::number, &ShellSettings::version},
+}};
 
 bool IsChecked(int state) {
     return state == 1;
@@ -18,28 +35,19 @@ ProjectPageCopies CopiesOfProject(const ShellSettings& settings) {
 }
 
 void LoadCopiesFromProject(ProjectPageCopies& copies, const ShellSettings& settings) {
-    copies.boardPath = settings.boardDesign;
-    copies.schematicPath = settings.schematicDesign;
-    copies.date = settings.lastModified;
-    copies.engineer = settings.userName;
-    copies.description = settings.description;
-    copies.number = settings.version;
+    for (const auto& binding : kTextBindings)
+        copies.*binding.copy = settings.*binding.field;
 }
 
 bool CopiesDifferFromProject(const ProjectPageCopies& copies, const ShellSettings& settings) {
-    return copies.engineer != settings.userName || copies.description != settings.description ||
-           copies.date != settings.lastModified || copies.number != settings.version ||
-           copies.schematicPath != settings.schematicDesign ||
-           copies.boardPath != settings.boardDesign ||
-           IsChecked(copies.autoUpdate) != settings.autoUpdate;
+    for (const auto& binding : kTextBindings) {
+        if (copies.*binding.copy != settings.*binding.field) return true;
+    }
+    return IsChecked(copies.autoUpdate) != settings.autoUpdate;
 }
 
 void ApplyCopiesToProject(const ProjectPageCopies& copies, ShellSettings& settings) {
-    settings.userName = copies.engineer;
-    settings.description = copies.description;
-    settings.schematicDesign = copies.schematicPath;
-    settings.boardDesign = copies.boardPath;
-    settings.lastModified = copies.date;
-    settings.version = copies.number;
+    for (const auto& binding : kTextBindings)
+        settings.*binding.field = copies.*binding.copy;
     settings.autoUpdate = IsChecked(copies.autoUpdate);
 }

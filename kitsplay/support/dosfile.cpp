@@ -100,6 +100,12 @@ std::FILE* DosOpen(const char* path, const char* mode) {
         errno = ENOENT;
         return nullptr;
     }
+    // A folder is no file to read or write, as on DOS.
+    struct stat info;
+    if (stat(real.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return nullptr;
+    }
     return std::fopen(real.c_str(), mode);
 }
 

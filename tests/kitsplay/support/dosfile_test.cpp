@@ -34,7 +34,8 @@ TEST_F(DosFile, ComponentsMatchIgnoringCaseAndBothSeparatorsWork) {
         EXPECT_EQ(ReadAll(file), "library") << path;
         EXPECT_TRUE(FileExists(Dos(path).c_str())) << path;
     }
-    EXPECT_TRUE(FileExists(Dos("PXLIB").c_str())); // folders exist too
+    EXPECT_TRUE(FileExists(Dos("PXLIB").c_str())); // folders exist too, but do not open
+    EXPECT_EQ(DosOpen(Dos("PXLIB").c_str(), "rb"), nullptr);
 }
 
 TEST_F(DosFile, NewFileKeepsItsNameInTheMatchedFolder) {

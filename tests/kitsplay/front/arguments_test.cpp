@@ -1,0 +1,84 @@
+#include "front/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/stdout_capture.h"
+#include "front/page_setup.h"
+#include "front/run_options.h"
+
+namespace {
+
+struct ArgumentsCase {
+    std::vector<const char*> args;
+    const char* expected; // board, schematic, place, x, y, library, grid
+    const char* console;
+};
+
+std::string Read(const std::vector<const char*>& args, std::string& console) {
+    RunOptions = RunOptionsData{};
+    PageSetup = PageConstants{};
+    StdoutCapture capture;
+    ReadArguments(static_cast<int>(args.size()), args.data());
+    console = capture.Finish();
+    return std::to_string(RunOptions.mode_board) + std::to_string(RunOptions.mode_schematic) +
+           std::to_string(RunOptions.place) + " " + std::to_string(RunOptions.x_size) + "x" +
+           std::to_string(RunOptions.y_size) + " [" + RunOptions.library_arg + "] " +
+           std::to_string(PageSetup.grid);
+}
+
+class Arguments : public testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(Arguments, FillTheRunOptions) {
+    const ArgumentsCase& c = GetParam();
+    std::string console;
+    EXPECT_EQ(Read(c.args, console), c.expected);
+    EXPECT_EQ(console, c.console);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Arguments,
+    testing::Values(ArgumentsCase{{"/b", "lib1"}, "100 0x0 [LIB1] 120", ""},
+                    ArgumentsCase{
+                        {"/c", "/p", "a:\\x\\lib1.l55"}, "011 0x0 [A:\\X\\LIB1.L55] 50", ""},
+                    ArgumentsCase{{"/B", "/X:9000", "/y:-12", "L"}, "100 9000x-12 [L] 120", ""},
+                    ArgumentsCase{{"/X", "/Y:"}, "000 0x0 [] 0", ""},
+                    ArgumentsCase{{"/X:  +77", "/Y:12ab"}, "000 77x12 [] 0", ""},
+                    ArgumentsCase{{"/X:abc", "/Yes"}, "000 0x0 [] 0", ""},
+                    ArgumentsCase{{"/X:1", "/X:2"}, "000 2x0 [] 0", ""},
+                    ArgumentsCase{{"/XY5"}, "000 5x0 [] 0", ""}, // the fourth character on
+                    ArgumentsCase{{"/Board", "/Place", "/Cat"}, "111 0x0 [] 50", ""},
+                    ArgumentsCase{{"first", "second"}, "000 0x0 [FIRST] 0", ""},
+                    ArgumentsCase{{"/q", "/1", "L"},
+                                  "000 0x0 [L] 0",
+                                  "\r\nIllegal option given Q\r\nIllegal option given 1"}));
+
+TEST(ArgumentsLimit, LibraryArgumentOf80FitsAndLongerIsFlagged) {
+    std::string console;
+    const std::string fits(80, 'a');
+    Read({"/B", fits.c_str()}, console);
+    EXPECT_FALSE(RunOptions.library_arg_too_long);
+    EXPECT_EQ(std::string(RunOptions.library_arg), std::string(80, 'A'));
+    const std::string too_long(81, 'a');
+    Read({"/B", too_long.c_str(), "other"}, console);
+    EXPECT_TRUE(RunOptions.library_arg_too_long);
+    EXPECT_STREQ(RunOptions.library_arg, "");
+}
+
+TEST(ArgumentsModes, SetThePageConstants) {
+    std::string console;
+    Read({"/B"}, console);
+    EXPECT_EQ(PageSetup.margin_x, 0);
+    EXPECT_EQ(PageSetup.margin_y, 1200);
+    EXPECT_EQ(PageSetup.gap, 360);
+    EXPECT_EQ(PageSetup.size_limit, 54000);
+    Read({"/C"}, console);
+    EXPECT_EQ(PageSetup.margin_x, 500);
+    EXPECT_EQ(PageSetup.margin_y, 500);
+    EXPECT_EQ(PageSetup.gap, 400);
+    EXPECT_EQ(PageSetup.size_limit, 50000);
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// The command line of the real program: banner, usage, checks and statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/run_program.h"
+#include "schematic_library.h"
+
+#ifndef _WIN32
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
+                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
+const std::string kUsage = "\r\nKITSPLAY <options> <library-file>\r\n"
+                           "\r\noptions:  /B          Plexor library decompile"
+                           "\r\n          /C          Quillon library decompile"
+                           "\r\n          /X:<x-size> x-size"
+                           "\r\n          /Y:<y-size> y-size"
+                           "\r\n          /P          Place components/symbols\r\n";
+const std::string kIllegalSize = "x_size and/or y_size illegal.\r\n";
+
+struct ExactCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string output; // after the banner
+    int status;
+};
+
+class ProgramOutput : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ProgramOutput, IsExact) {
+    const ExactCase& c = GetParam();
+    TempFolder folder;
+    ProgramResult result = RunKitsplay(folder.path(), c.args);
+    EXPECT_EQ(result.output, kBanner + c.output);
+    EXPECT_EQ(result.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramOutput,
+    testing::Values(
+        ExactCase{"NoArguments", {}, kUsage, 1},
+        ExactCase{"BothModes", {"/B", "/C", "LIB1"}, kUsage, 1},
+        ExactCase{"NoMode", {"LIB1", "/P"}, kUsage, 1},
+        ExactCase{"NoLibrary", {"/b", "/p"}, kUsage, 1},
+        ExactCase{"EmptyLibraryArgument", {"/C", "", "LIB1"}, kUsage, 1},
+        ExactCase{"IllegalOptionThenUsage",
+                  {"/q", "/Z:3", "/C"},
+                  "\r\nIllegal option given Q\r\nIllegal option given Z" + kUsage,
+                  1},
+        // Every argument is read before any check.
+        ExactCase{"ChecksComeAfterAllArguments",
+                  {"/B", "/P", "/X:54001", "/Q", "L"},
+                  "\r\nIllegal option given Q" + kIllegalSize,
+                  1},
+        ExactCase{"BoardWidthAboveLimit", {"/b", "/p", "/x:54001", "lib1"}, kIllegalSize, 1},
+        ExactCase{"BoardHeightAboveLimit", {"/B", "/P", "/Y:54001", "LIB1"}, kIllegalSize, 1},
+        ExactCase{"SchematicWidthAboveLimit", {"/C", "/P", "/X:50001", "LIB1"}, kIllegalSize, 1},
+        ExactCase{"NegativeHeight", {"/C", "/P", "/Y:-1", "LIB1"}, kIllegalSize, 1},
+        ExactCase{
+            "LaterSizeOverrides", {"/C", "/P", "/X:100", "/X:50001", "LIB1"}, kIllegalSize, 1},
+        ExactCase{"SchematicLimitIsLower", {"/C", "/P", "/X:54000", "LIB1"}, kIllegalSize, 1},
+        // Past the checks, the first argument alone chooses the run.
+        ExactCase{"FirstArgumentNotAMode", {"/P", "/B", "LIB1"}, "", 1},
+        ExactCase{"FirstArgumentLongerThanAMode", {"/BOARD", "LIB1"}, "", 1},
+        ExactCase{"LibraryArgumentOver80",
+                  {"/C", std::string(81, 'L')},
+                  "\r\nLibrary name longer than 80 characters.\r\n",
+                  1}),
+    [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
+
+// A small symbol library, enough for a whole schematic run.
+std::string SymbolLibrary() {
+    SchematicLibrary library;
+    SchematicSymbol symbol;
+    symbol.name = "R";
+    symbol.x_extent = 100;
+    symbol.y_extent = 40;
+    library.symbols.push_back(symbol);
+    return BuildSchematicLibrary(library);
+}
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* setup_file; // QUILN.SET, when not null
+    const char* library;    // where the library is written, in the folder
+    const char* expected_console;
+    const char* sheet; // the sheet written, in the folder
+};
+
+class SchematicRuns : public testing::TestWithParam<RunCase> {};
+
+TEST_P(SchematicRuns, FindTheLibraryAndWriteTheSheet) {
+    const RunCase& c = GetParam();
+    TempFolder folder;
+    folder.Write(c.library, SymbolLibrary());
+    folder.Write("sch/.keep", "");
+    folder.Write("out/.keep", "");
+    if (c.setup_file) folder.Write("QUILN.SET", c.setup_file);
+    ProgramResult result = RunKitsplay(folder.path(), c.args);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output.substr(0, kBanner.size()), kBanner);
+    EXPECT_NE(result.output.find(c.expected_console), std::string::npos) << result.output;
+    EXPECT_TRUE(folder.Exists(c.sheet)) << c.sheet;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SchematicRuns,
+    testing::Values(
+        // Upper-cased argument, default folders matched whatever their case.
+        RunCase{"BareNameUsesDefaultFolders",
+                {"/c", "lib1"},
+                nullptr,
+                "qllib/lib1.lib",
+                "\r\nOpening library QLLIB\\LIB1.lib\r\nCreating sch-file SCH\\LIB1.sch\r\n",
+                "sch/LIB1.sch"},
+        RunCase{"PathArgumentKeepsTheFolder",
+                {"/C", "/Q", "parts/lib1.l55"},
+                nullptr,
+                "PARTS/LIB1.L55",
+                "\r\nIllegal option given QOpening library PARTS/LIB1.L55\r\n"
+                "Creating sch-file PARTS/LIB1.sch\r\n",
+                "PARTS/LIB1.sch"},
+        RunCase{"SizesWithoutPlaceAreIgnored",
+                {"/C", "LIB1", "/X:90000", "/Y:-9000"},
+                nullptr,
+                "QLLIB/LIB1.LIB",
+                "Creating sch-file SCH\\LIB1.sch\r\n",
+                "sch/LIB1.sch"},
+        RunCase{"SizesAtTheLimitAreAccepted",
+                {"/C", "/P", "/X:50000", "/Y:40000", "LIB1"},
+                nullptr,
+                "QLLIB/LIB1.LIB",
+                "Creating sch-file SCH\\LIB1.sch\r\n",
+                "sch/LIB1.sch"},
+        RunCase{"SetupFileChangesTheFolders",
+                {"/C", "LIB1"},
+                "libpa = mine\\\\\nSCHPA=out\nDDFPA=elsewhere\n",
+                "MINE/LIB1.LIB",
+                "Reading QUILN.SET.\r\n\r\nOpening library MINE\\LIB1.lib\r\n"
+                "Creating sch-file OUT\\LIB1.sch\r\n",
+                "out/LIB1.sch"},
+        RunCase{"EmptySheetFolderIsTheCurrentFolder",
+                {"/C", "LIB1"},
+                "SCHPA=\n",
+                "QLLIB/LIB1.LIB",
+                "Reading QUILN.SET.\r\n\r\nOpening library QLLIB\\LIB1.lib\r\n"
+                "Creating sch-file LIB1.sch\r\n",
+                "LIB1.sch"}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+TEST(ProgramOutput, BoardSizesUpToTheLimitPassTheCheck) {
+    const std::vector<std::vector<std::string>> accepted = {
+        {"/B", "/P", "/X:54000", "/Y:54000", "LIB1"},
+        {"/B", "/P", "/X:40000", "/Y:30000", "LIB1"},
+        {"/B", "/P", "LIB1"},
+        {"/B", "/P", "/X", "/Y:", "LIB1"},
+    };
+    for (const auto& args : accepted) {
+        TempFolder folder;
+        ProgramResult result = RunKitsplay(folder.path(), args);
+        EXPECT_EQ(result.output.find(kIllegalSize), std::string::npos) << args[2];
+        EXPECT_NE(result.output.find("PXLIB\\LIB1.lib"), std::string::npos) << result.output;
+    }
+}
+
+TEST(ProgramPaths, PathLongerThan80CharactersIsRefused) {
+    TempFolder folder;
+    folder.Write("PLEXR.SET", "LIBPA=" + std::string(76, 'D') + "\n");
+    ProgramResult result = RunKitsplay(folder.path(), {"/B", "LIB1"});
+    EXPECT_EQ(result.output, kBanner + "Reading PLEXR.SET.\r\n\r\n"
+                                       "\r\nPath of LIB1 longer than 80 characters.\r\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST(ProgramPaths, DriveLetterCannotBeOpenedHereButIsKeptInMessages) {
+    TempFolder folder;
+    ProgramResult result = RunKitsplay(folder.path(), {"/C", "a:\\parts\\lib1.l55"});
+    EXPECT_EQ(result.status, 1);
+#ifndef _WIN32
+    EXPECT_NE(result.output.find("A:\\PARTS\\LIB1.L55"), std::string::npos) << result.output;
+#endif
+}
+
+#ifndef _WIN32
+TEST(ProgramStatus, FullStandardOutputEnds255) {
+    TempFolder folder;
+    EXPECT_EQ(RunKitsplay(folder.path(), {}, "/dev/full").status, 255);
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "LIB1"}, "/dev/full").status, 255);
+}
+
+// Starts the program with standard output closed, or on a pipe whose reader
+// has gone.
+int RunWithBrokenOutput(bool closed) {
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / KITSPLAY_PROGRAM).string();
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        if (closed) {
+            close(1);
+        } else {
+            dup2(ends[1], 1);
+        }
+        close(ends[0]);
+        close(ends[1]);
+        execl(program.c_str(), program.c_str(), "/C", "LIB1", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[0]);
+    close(ends[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(ProgramStatus, ClosedOrBrokenStandardOutputEnds255) {
+    EXPECT_EQ(RunWithBrokenOutput(true), 255);
+    EXPECT_EQ(RunWithBrokenOutput(false), 255);
+}
+#endif
+
+} // namespace

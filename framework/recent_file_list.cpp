@@ -52,7 +52,9 @@ void CRecentFileList::Add(const std::string& path) {
 }
 
 void CRecentFileList::Remove(size_t n) {
-    if (n < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (n >= entries_.size()) return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(n));
+    changed_ = true;
 }
 
 void CRecentFileList::ReadList(const CWinApp& app) {

@@ -21,7 +21,6 @@ class ProfileApp : public CWinApp {
         body(*this);
         return false;
     }
-    int ExitInstance() override { return 0; }
 };
 
 class ProfileTest : public testing::Test {
@@ -58,7 +57,7 @@ TEST_F(ProfileTest, EntriesLieUnderTheKeyTheProgramAndTheSection) {
     });
 }
 
-TEST_F(ProfileTest, TheRecentFileListSurvivesARunAndDropsStaleEntries) {
+TEST_F(ProfileTest, AChangedRecentFileListIsSavedAtTheEndOfTheRun) {
     Run([](ProfileApp& app) {
         app.WriteProfileString("Recent File List", "File3", "C:\\stale.tsp");
         app.LoadStdProfileSettings(9);
@@ -66,12 +65,27 @@ TEST_F(ProfileTest, TheRecentFileListSurvivesARunAndDropsStaleEntries) {
         app.AddToRecentFileList("C:\\p\\a.tsp");
         app.AddToRecentFileList("C:\\p\\b.tsp");
         app.RecentFiles().Remove(2);
-        app.RecentFiles().WriteList(app);
     });
     Run([](ProfileApp& app) {
         EXPECT_EQ(app.GetProfileString("Recent File List", "File1"), "C:\\p\\b.tsp");
         EXPECT_EQ(app.GetProfileString("Recent File List", "File2"), "C:\\p\\a.tsp");
         EXPECT_EQ(app.GetProfileString("Recent File List", "File3", "gone"), "gone");
+    });
+}
+
+TEST_F(ProfileTest, RemovingAnEntryIsSavedAndAnUntouchedListStaysAsStored) {
+    Run([](ProfileApp& app) {
+        app.WriteProfileString("Recent File List", "File2", "C:\\gap.tsp");
+        app.LoadStdProfileSettings(9);
+    });
+    Run([](ProfileApp& app) {
+        EXPECT_EQ(app.GetProfileString("Recent File List", "File1", "none"), "none");
+        EXPECT_EQ(app.GetProfileString("Recent File List", "File2"), "C:\\gap.tsp");
+        app.LoadStdProfileSettings(9);
+        app.RecentFiles().Remove(0);
+    });
+    Run([](ProfileApp& app) {
+        EXPECT_EQ(app.GetProfileString("Recent File List", "File2", "gone"), "gone");
     });
 }
 

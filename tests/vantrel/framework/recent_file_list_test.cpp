@@ -38,6 +38,16 @@ TEST(RecentFileListTest, RemoveTakesOutOneEntryAndIgnoresNumbersBeyondTheList) {
     EXPECT_EQ(Entries(list), (std::vector<std::string>{"C:\\c.tsp", "C:\\a.tsp"}));
 }
 
+TEST(RecentFileListTest, NothingChangesWithoutAnEntryAddedOrRemoved) {
+    CRecentFileList list(9);
+    EXPECT_FALSE(list.Changed());
+    list.Remove(0);
+    list.Add("");
+    EXPECT_FALSE(list.Changed());
+    list.Add("C:\\a.tsp");
+    EXPECT_TRUE(list.Changed());
+}
+
 TEST(RecentFileListTest, AnEmptyPathIsNotListed) {
     CRecentFileList list(9);
     list.Add("");

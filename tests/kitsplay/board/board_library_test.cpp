@@ -7,6 +7,7 @@
 #include "board/shape_copy.h"
 #include "board_library.h"
 #include "common/run_program.h"
+#include "common/stdout_capture.h"
 #include "front/part_table.h"
 #include "front/paths.h"
 
@@ -27,9 +28,9 @@ class LibraryFile {
 
     // Reads the directory with the console captured.
     bool ReadDirectory(std::string& console) {
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         bool ok = ReadBoardDirectory(file_);
-        console = testing::internal::GetCapturedStdout();
+        console = capture.Finish();
         return ok;
     }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "board/board_run.h"
+#include "common/stdout_capture.h"
 #include "front/page_setup.h"
 #include "front/paths.h"
 #include "front/run_options.h"
@@ -29,9 +30,9 @@ BoardRun BoardRunner::RunInFolder(bool place, int32_t half_width, int32_t half_h
     std::strcpy(DesignPath, design.c_str());
 
     BoardRun run;
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     run.status = DecompileBoardLibrary(half_width, half_height);
-    run.console = testing::internal::GetCapturedStdout();
+    run.console = capture.Finish();
     // A design that is no plain file (a device standing for a full disk) is
     // not read back.
     if (std::filesystem::is_regular_file(design)) run.design = folder_.Read("LIB.ddf");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stdout_capture.h"
 #include "front/page_setup.h"
 #include "front/part_table.h"
 #include "front/placement.h"
@@ -125,9 +126,9 @@ TEST_F(PlacementTest, FindPageSizeBounds) {
         LoadParts(c.parts);
         PlaceCursor cursor{1, 1, 77};
         int32_t half_width = 0, half_height = 0;
-        ::testing::internal::CaptureStdout();
+        StdoutCapture capture;
         FindPageSize(cursor, half_width, half_height);
-        std::string output = ::testing::internal::GetCapturedStdout();
+        std::string output = capture.Finish();
         EXPECT_EQ(half_width, c.half_width) << c.what;
         EXPECT_EQ(half_height, c.half_height) << c.what;
         EXPECT_EQ(output, c.message) << c.what;
@@ -143,9 +144,9 @@ TEST_F(PlacementTest, FindPageSizeHalvesItsStepsAndAddsTheLastTwice) {
     LoadParts({{0, 0, 3000, 1000}});
     PlaceCursor cursor{};
     int32_t half_width = 0, half_height = 0;
-    ::testing::internal::CaptureStdout();
+    StdoutCapture capture;
     FindPageSize(cursor, half_width, half_height);
-    std::string output = ::testing::internal::GetCapturedStdout();
+    std::string output = capture.Finish();
     EXPECT_EQ(half_width, 2249);
     EXPECT_EQ(half_height, 1621);
     EXPECT_EQ(output, "\r\nCalculating board size, determined at (4498, 3242)\r\n");

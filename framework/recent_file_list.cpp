@@ -112,14 +112,13 @@ std::string AbbreviatePath(const std::string& path, size_t maxLength) {
 
 std::string RecentFileMenuText(size_t n, const std::string& path,
                                const std::string& currentFolder) {
-    std::string name = path;
     std::vector<size_t> starts = ComponentStarts(path);
-    size_t nameStart = starts.empty() ? 0 : starts.back();
-    if (nameStart == 0 && path.size() >= 2 && path[1] == ':') nameStart = 2;
-    if (nameStart > 0 && SameFileName(path.substr(0, nameStart), currentFolder))
-        name = path.substr(nameStart);
-    else
-        name = AbbreviatePath(path, kMaxDisplayLength);
+    const size_t nameStart = starts.empty() ? 0 : starts.back();
+    std::string folder = currentFolder;
+    if (!folder.empty() && !IsSeparator(folder.back())) folder += '\\';
+    const std::string name = nameStart > 0 && SameFileName(path.substr(0, nameStart), folder)
+                                 ? path.substr(nameStart)
+                                 : AbbreviatePath(path, kMaxDisplayLength);
     std::string text = "&" + std::to_string(n + 1) + " ";
     for (char c : name) {
         text += c;

@@ -42,7 +42,8 @@ class CRecentFileList {
 };
 
 // Text of menu entry n (0-based): "&1 " and the display name of path. A path
-// in currentFolder shows its file name only; long paths are shortened with
+// in currentFolder (with or without its trailing backslash) shows its file
+// name only; long paths are shortened with
 // "\..." in the middle; ampersands are doubled so that they show.
 std::string RecentFileMenuText(size_t n, const std::string& path, const std::string& currentFolder);
 

@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, RecentFileMenuTextTest,
     testing::Values(MenuTextCase{0, "C:\\Designs\\board1.tsp", "C:\\Designs\\", "&1 board1.tsp"},
                     MenuTextCase{0, "C:\\Designs\\board1.tsp", "c:\\designs\\", "&1 board1.tsp"},
+                    // The system gives the current folder without its trailing backslash.
+                    MenuTextCase{0, "C:\\Designs\\board1.tsp", "C:\\Designs", "&1 board1.tsp"},
+                    MenuTextCase{0, "C:\\Designs\\Old\\board1.tsp", "C:\\Designs",
+                                 "&1 C:\\Designs\\Old\\board1.tsp"},
                     MenuTextCase{8, "C:\\Designs\\board1.tsp", "C:\\Other\\",
                                  "&9 C:\\Designs\\board1.tsp"},
                     MenuTextCase{1, "C:\\R&D\\a&b.tsp", "C:\\", "&2 C:\\R&&D\\a&&b.tsp"},

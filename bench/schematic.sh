@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times "kitsplay /C /P" (page searched) on generated symbol libraries of 100,
-# 750 and 1499 symbols, beside a plain cp of the same library bytes.
+# Times "kitsplay /C /P" (page searched) and "kitsplay /C" (definitions only)
+# on generated symbol libraries of 100, 750 and 1499 symbols, beside a plain
+# cp of the same library bytes.
 #   bash bench/schematic.sh [bin dir]      (bin dir holds kitsplay and mkschlib;
 #                                           default build/native/bin)
 set -euo pipefail
@@ -35,17 +36,19 @@ elapsed_ms() {
     echo $(((end - start) / 1000000))
 }
 
-printf '%8s %10s %10s %14s %12s %8s\n' symbols "lib bytes" "sch bytes" "kitsplay ms" "cp ms" ratio
+ms() { echo "scale=1; $1 / $runs" | bc -l; }
+printf '%8s %10s %10s %12s %10s %8s %8s\n' symbols "lib bytes" "sch bytes" "/C /P ms" "/C ms" "cp ms" ratio
 for count in 100 750 1499; do
     dir=$work/lib$count
     mkdir -p "$dir/PARTS"
     describe "$count" >"$dir/lib.txt"
     "$bin/mkschlib" "$dir/lib.txt" "$dir/PARTS/LIB.LIB"
     cd "$dir"
-    kitsplay_ms=$(elapsed_ms "$bin/kitsplay" /C /P PARTS/LIB.LIB)
+    plain_ms=$(elapsed_ms "$bin/kitsplay" /C PARTS/LIB.LIB)
+    placed_ms=$(elapsed_ms "$bin/kitsplay" /C /P PARTS/LIB.LIB)
     cp_ms=$(elapsed_ms cp PARTS/LIB.LIB copy.lib)
-    printf '%8d %10d %10d %14.1f %12.1f %8s\n' "$count" "$(wc -c <PARTS/LIB.LIB)" \
-        "$(wc -c <PARTS/LIB.sch)" "$(echo "$kitsplay_ms / $runs" | bc -l)" \
-        "$(echo "$cp_ms / $runs" | bc -l)" "$(echo "scale=1; $kitsplay_ms / $cp_ms" | bc -l)x"
+    printf '%8d %10d %10d %12s %10s %8s %8s\n' "$count" "$(wc -c <PARTS/LIB.LIB)" \
+        "$(wc -c <PARTS/LIB.sch)" "$(ms "$placed_ms")" "$(ms "$plain_ms")" "$(ms "$cp_ms")" \
+        "$(echo "scale=1; $placed_ms / ($cp_ms + ($cp_ms == 0))" | bc -l)x"
 done
-echo "(mean of $runs runs each; cp copies the library file)"
+echo "(mean of $runs runs each; ratio = /C /P against cp of the library file)"

@@ -155,6 +155,20 @@ TEST(BoardRun, DesignOrTemporaryFileCannotBeCreated) {
     }
 }
 
+TEST(BoardRun, LibraryNamedLikeTheDesignIsKept) {
+    // LIB.DDF and LIB.ddf name one file on DOS: creating the design would
+    // empty the library before it is read.
+    BoardRunner runner;
+    runner.library_name = "LIB.DDF";
+    const std::string library = BoardLibraryBytes("shape A\n" + kSquare);
+    BoardRun run = runner.Run(library, false);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.console.substr(run.console.rfind("Cannot create")),
+              "Cannot create " + std::string(DesignPath) + ".\r\n");
+    EXPECT_EQ(runner.folder().Read("LIB.DDF"), library);
+    EXPECT_FALSE(run.temp_left);
+}
+
 #ifndef _WIN32
 TEST(BoardRun, WriteFailureIsReported) {
     // A design or temporary file that cannot take the bytes (a full disk).

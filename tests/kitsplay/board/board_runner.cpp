@@ -14,7 +14,7 @@
 
 BoardRun BoardRunner::Run(const std::string& library_bytes, bool place, int32_t half_width,
                           int32_t half_height) {
-    folder_.Write("LIB.LIB", library_bytes);
+    folder_.Write(library_name, library_bytes);
     return RunInFolder(place, half_width, half_height);
 }
 
@@ -23,7 +23,7 @@ BoardRun BoardRunner::RunInFolder(bool place, int32_t half_width, int32_t half_h
     RunOptions.mode_board = true;
     RunOptions.place = place;
     PageSetup = kBoardPageSetup;
-    const std::string library = folder_.File("LIB.LIB");
+    const std::string library = folder_.File(library_name);
     const std::string design = folder_.File("LIB.ddf");
     EXPECT_LE(design.size(), static_cast<size_t>(kPathMax));
     std::strcpy(LibraryPath, library.c_str());

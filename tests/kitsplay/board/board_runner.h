@@ -1,7 +1,7 @@
 #pragma once
 // The board run called directly, as the front end calls it once the paths
-// are built: the library is LIB.LIB in a fresh folder, the design LIB.ddf
-// and the temporary shape file LIB.D$$ beside it.
+// are built: the library is LIB.LIB (or library_name) in a fresh folder, the
+// design LIB.ddf and the temporary shape file LIB.D$$ beside it.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +23,8 @@ class BoardRunner {
     // The run with whatever the folder holds.
     BoardRun RunInFolder(bool place, int32_t half_width, int32_t half_height);
     const TempFolder& folder() const { return folder_; }
+
+    std::string library_name = "LIB.LIB"; // relative to the folder
 
   private:
     TempFolder folder_;

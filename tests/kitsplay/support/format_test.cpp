@@ -60,14 +60,12 @@ TEST_P(FormatLong, Converts) {
     EXPECT_EQ(Format(c.format, c.value), c.expected) << c.format << " with " << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, FormatLong,
-                         testing::Values(LongCase{"%ld", 100000L, "100000"},
-                                         LongCase{"%ld", -70000L, "-70000"},
-                                         LongCase{"%ld", -2147483647L - 1, "-2147483648"},
-                                         LongCase{"%lu", 4294967295L, "4294967295"},
-                                         LongCase{"%lx", 0x12345678L, "12345678"},
-                                         LongCase{"%LD", 54001L, "54001"},
-                                         LongCase{"%08ld", 54000L, "00054000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, FormatLong,
+    testing::Values(LongCase{"%ld", 100000L, "100000"}, LongCase{"%ld", -70000L, "-70000"},
+                    LongCase{"%ld", -2147483647L - 1, "-2147483648"},
+                    LongCase{"%lu", -1L, "4294967295"}, LongCase{"%lx", 0x12345678L, "12345678"},
+                    LongCase{"%LD", 54001L, "54001"}, LongCase{"%08ld", 54000L, "00054000"}));
 
 struct TextCase {
     const char* format;

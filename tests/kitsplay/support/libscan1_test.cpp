@@ -86,8 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"LineEndsInsideTokenWithoutLineSeparator", "AB\nCD=", "=", 255, false,
                   "[AB<LF>CD]=@2 end"},
         TokenCase{"LineEndsBeforeTokenAreBlanks", "\n\n  \r\n x=", "=", 255, false, "[x]=@4 end"},
+#ifdef _WIN32
+        // Text mode of the C library turns CR LF into LF.
+        TokenCase{"CarriageReturnJoinsLineFeed", "ab\r\ncd\r\n", "\n", 255, false,
+                  "[ab]<LF>@2 [cd]<LF>@3 end"},
+#else
         TokenCase{"CarriageReturnJoinsLineFeed", "ab\r\ncd\r\n", "\n", 255, false,
                   "[ab]<CR>@1 []<LF>@2 [cd]<CR>@2 []<LF>@3 end"},
+#endif
         TokenCase{"BinaryModeTakesCrLfAsOne", "ab\r\ncd\r\n", "\n", 255, true,
                   "[ab]<LF>@2 [cd]<LF>@3 end"},
         TokenCase{"BinaryModeCrAtTheEnd", "ab\r", "\r", 255, true, "end"},

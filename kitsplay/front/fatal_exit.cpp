@@ -2,4 +2,7 @@
 
 #include "support/fatal.h"
 
-void FatalExit(int) { std::_Exit(255); }
+// Nothing is flushed or reported: the console itself may be what failed.
+void FatalExit(int) {
+    std::_Exit(255);
+}

@@ -28,12 +28,24 @@ bool CToolTips::Create(HWND dialog) {
 namespace {
 
 // The request of an ANSI or a wide tooltip window; only the layouts differ.
+// True when the program holds string resource id.
+bool HasString(HINSTANCE instance, int id) {
+    const wchar_t* text = nullptr;
+    // A zero buffer size gives the length of the resource itself.
+    return LoadStringW(instance, static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&text), 0) > 0;
+}
+
+// The request of an ANSI or a wide tooltip window; only the layouts differ.
+// Without an answer the text is empty, so that no tip shows.
 template <typename Info> void AnswerFromStringResource(Info& info) {
+    info.szText[0] = 0;
+    info.lpszText = info.szText;
     if ((info.uFlags & TTF_IDISHWND) == 0) return;
     const int id = GetDlgCtrlID(reinterpret_cast<HWND>(info.hdr.idFrom));
-    if (id == 0) return;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (id <= 0 || !HasString(instance, id)) return;
     // With a module handle the tooltip loads the string resource itself.
-    info.hinst = GetModuleHandleA(nullptr);
+    info.hinst = instance;
     info.lpszText = reinterpret_cast<decltype(info.lpszText)>(static_cast<ULONG_PTR>(id));
 }
 

@@ -62,7 +62,7 @@ TEST_F(ProjectCommandsTest, NewDropsUnsavedChangesWithoutAQuestion) {
     EXPECT_EQ(PageText(window, kDescriptionEdit), "");
     // The engineer is not part of what New resets.
     EXPECT_EQ(PageText(window, kEngineerEdit), "Eve");
-    EXPECT_EQ(ReadBytes(path), ProjectText("Eve", "3.00"));
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), ProjectText("Eve", "3.00"));
 }
 
 TEST_F(ProjectCommandsTest, OpenWithUnsavedChangesAsksFirst) {
@@ -89,7 +89,7 @@ TEST_F(ProjectCommandsTest, OpenWithUnsavedChangesAsksFirst) {
         // Cancelling ends the command: nothing was saved, opened or reset.
         EXPECT_EQ(shell.VisibleDialog("Open project file"), nullptr);
         EXPECT_EQ(WindowText(window), "Vantrel - [" + path + " *]");
-        EXPECT_EQ(ReadBytes(path), ProjectText("Fay", "1.00"));
+        EXPECT_EQ(ReadFileBytes(path).value_or(""), ProjectText("Fay", "1.00"));
         ASSERT_TRUE(shell.CloseAndWait());
     }
 }
@@ -106,7 +106,7 @@ TEST_F(ProjectCommandsTest, SavingAnUntitledProjectAsksForTheFile) {
     ChooseFileInDialog(dialog, path);
     // The dialog made the project folder the current one, so the name alone shows.
     EXPECT_TRUE(TitleBecomes(window, "Vantrel - [saved.tsp]")) << WindowText(window);
-    const std::string saved = ReadBytes(path);
+    const std::string saved = ReadFileBytes(path).value_or("");
     EXPECT_EQ(saved.substr(0, saved.find("\"Version\"")),
               "\"Quillon Design\",\"\"\r\n\"Plexor Design\",\"\"\r\n\"Engineer\",\"Kim\"\r\n"
               "\"Description\",\"\"\r\n");
@@ -118,7 +118,7 @@ TEST_F(ProjectCommandsTest, SavingAnUntitledProjectAsksForTheFile) {
 TEST_F(ProjectCommandsTest, RecentEntryOfADeletedFileIsRemoved) {
     const std::string gone = ProjectFilePath("gone.tsp");
     const std::string kept = ProjectFilePath("kept.tsp");
-    WriteBytes(kept, ProjectText("Hal", "1.00"));
+    WriteFileBytes(kept, ProjectText("Hal", "1.00"));
     SetRegistryString(kRecentFilesKey, "File1", gone);
     SetRegistryString(kRecentFilesKey, "File2", kept);
     ShellProcess shell;
@@ -134,7 +134,7 @@ TEST_F(ProjectCommandsTest, RecentEntryOfADeletedFileIsRemoved) {
 
 TEST_F(ProjectCommandsTest, RecentEntryOpensItsProject) {
     const std::string path = ProjectFilePath("recent.tsp");
-    WriteBytes(path, ProjectText("Ida", "4.2"));
+    WriteFileBytes(path, ProjectText("Ida", "4.2"));
     SetRegistryString(kRecentFilesKey, "File1", path);
     ShellProcess shell;
     const HWND window = StartShell(shell);

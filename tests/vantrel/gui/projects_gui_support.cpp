@@ -3,8 +3,6 @@
 #include "wait_until.h"
 #include "window_probe.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace rig {
 
@@ -84,15 +82,6 @@ std::string ProjectFilePath(const std::string& name) {
     return std::string(kProjectFolder) + "\\" + name;
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::string ProjectText(const std::string& engineer, const std::string& version) {
     return "\"Quillon Design\",\"C:\\TessaronRig\\Sheets\\amp.tssch\"\r\n"
            "\"Plexor Design\",\"C:\\TessaronRig\\Boards\\amp.ddf\"\r\n"
@@ -141,7 +130,7 @@ void ProjectsGuiTest::AnswerMessageBox(ShellProcess& shell, const std::string& t
 HWND ProjectsGuiTest::StartWithLastProject(ShellProcess& shell, const std::string& path,
                                            const std::string& engineer,
                                            const std::string& version) {
-    WriteBytes(path, ProjectText(engineer, version));
+    WriteFileBytes(path, ProjectText(engineer, version));
     SetRegistryString(kShellSettingKey, "LastFile", path);
     const HWND window = StartShell(shell);
     if (window == nullptr) return nullptr;

@@ -41,8 +41,6 @@ void ChooseFileInDialog(HWND dialog, const std::string& path);
 // Removes and recreates kProjectFolder, empty.
 void EmptyProjectFolder();
 std::string ProjectFilePath(const std::string& name);
-void WriteBytes(const std::string& path, const std::string& bytes);
-std::string ReadBytes(const std::string& path);
 // A project file with the given engineer and version, in the shell's layout.
 std::string ProjectText(const std::string& engineer, const std::string& version);
 

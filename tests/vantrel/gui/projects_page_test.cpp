@@ -61,7 +61,7 @@ TEST_F(ProjectsPageTest, SavingWritesTheEditsAndAutoUpdateRaisesTheNextNumber) {
     EXPECT_TRUE(TitleBecomes(window, "Vantrel - [" + path + "]")) << WindowText(window);
     EXPECT_TRUE(WaitUntil([&] { return PageText(window, kNumberEdit) == "1.10"; }, kActionDeadline))
         << PageText(window, kNumberEdit);
-    EXPECT_EQ(ReadBytes(path), ProjectText("Carl", "1.09"));
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), ProjectText("Carl", "1.09"));
     ASSERT_TRUE(shell.CloseAndWait());
     EXPECT_EQ(RegistryNumber(kShellSettingKey, "AutoUpdate"), std::optional<DWORD>(1));
 }
@@ -76,7 +76,7 @@ TEST_F(ProjectsPageTest, BrowsingDeletesTheLogAndMarksOnlyARealChange) {
          {Case{current, false}, Case{"C:\\TessaronRig\\Sheets\\other.tssch", true}}) {
         SCOPED_TRACE(c.chosen);
         const std::string log = std::string(kSuiteFolder) + "\\dmlog.txt";
-        WriteBytes(log, "");
+        WriteFileBytes(log, "");
         const std::string path = ProjectFilePath("browse.tsp");
         ShellProcess shell;
         const HWND window = StartWithLastProject(shell, path, "Lea", "1.00");

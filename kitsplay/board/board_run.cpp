@@ -52,17 +52,6 @@ class OpenFile {
     std::FILE* file_ = nullptr;
 };
 
-// DOS names are the same file whatever the letter case or separator.
-bool NamesSameFile(const char* a, const char* b) {
-    auto fold = [](char c) {
-        if (c == '/') return '\\';
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    };
-    for (; *a && *b; ++a, ++b)
-        if (fold(*a) != fold(*b)) return false;
-    return *a == *b;
-}
-
 int Fail(const char* format, const char* path) {
     PrintMessage(format, path);
     return 1;
@@ -142,7 +131,7 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     OpenFile design;
     // A library named with the design's extension would be emptied before
     // it is read.
-    if (NamesSameFile(DesignPath, LibraryPath) || !design.Open(DesignPath, "wb"))
+    if (DosSameName(DesignPath, LibraryPath) || !design.Open(DesignPath, "wb"))
         return Fail("Cannot create %s.\r\n", DesignPath);
     OpenFile temp;
     // The temporary shape file lies beside the design.

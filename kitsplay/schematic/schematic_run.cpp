@@ -58,7 +58,9 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
     // Every text is a seek and one short word: a small buffer reads less.
     std::setvbuf(areas_file.get(), nullptr, _IOFBF, 256);
     PrintMessage("Creating sch-file %s\r\n", SheetPath);
-    File sheet(DosOpen(SheetPath, "wb"));
+    // A library named with the sheet's extension would be emptied before it
+    // is read.
+    File sheet(DosSameName(SheetPath, LibraryPath) ? nullptr : DosOpen(SheetPath, "wb"));
     if (!sheet) {
         PrintMessage("Cannot create %s.\r\n", SheetPath);
         return 1;

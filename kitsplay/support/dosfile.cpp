@@ -12,6 +12,16 @@
 #include "support/text_case.h"
 #endif
 
+bool DosSameName(const char* a, const char* b) {
+    auto fold = [](char c) {
+        if (c == '/') return '\\';
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    for (; *a && *b; ++a, ++b)
+        if (fold(*a) != fold(*b)) return false;
+    return *a == *b;
+}
+
 #ifdef _WIN32
 
 std::FILE* DosOpen(const char* path, const char* mode) {

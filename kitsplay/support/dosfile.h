@@ -10,3 +10,6 @@ std::FILE* DosOpen(const char* path, const char* mode);
 int DosRemove(const char* path);
 // True when the name holds neither "?" nor "*" and names a file or folder.
 bool FileExists(const char* name);
+// True when the two paths, as spelled, name the same file on DOS: letter case
+// and the choice of separator do not count.
+bool DosSameName(const char* a, const char* b);

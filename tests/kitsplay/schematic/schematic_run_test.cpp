@@ -229,6 +229,21 @@ TEST(SchematicRun, FilesThatCannotBeOpenedOrCreated) {
     }
 }
 
+TEST(SchematicRun, LibraryNamedLikeTheSheetIsKept) {
+    // LIB.SCH and LIB.sch name one file on DOS: creating the sheet would empty
+    // the library before it is read.
+    SheetRunner runner;
+    runner.library_name = "LIB.SCH";
+    const std::string library = Library(kDemoLibrary);
+    SheetRun run = runner.Run(library, false);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.console, "Opening library " + runner.LibraryPathText() +
+                               "\r\nCreating sch-file " + runner.SheetPathText() +
+                               "\r\nCannot create " + runner.SheetPathText() + ".\r\n");
+    EXPECT_EQ(runner.folder().Read("LIB.SCH"), library);
+    EXPECT_FALSE(run.temp_exists);
+}
+
 #ifndef _WIN32
 TEST(SchematicRun, AFailedWriteIsAFailure) {
     SheetRunner runner;

@@ -14,7 +14,7 @@
 
 SheetRun SheetRunner::Run(const std::string& library_bytes, bool place, int32_t half_width,
                           int32_t half_height) {
-    folder_.Write("LIB.lib", library_bytes);
+    folder_.Write(library_name, library_bytes);
     return Execute(place, half_width, half_height);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The schematic run called directly, the way the front end calls it once the
-// paths are built: the library is LIB.lib in a fresh folder and the sheet
-// LIB.sch beside it.
+// paths are built: the library is LIB.lib (or library_name) in a fresh folder
+// and the sheet LIB.sch beside it.
 
 #include <cstdint>
 #include <string>
@@ -24,11 +24,12 @@ class SheetRunner {
                  int32_t half_height = 2050);
     SheetRun RunWithoutLibrary();
     const TempFolder& folder() const { return folder_; }
-    std::string LibraryPathText() const { return folder_.File("LIB.lib"); }
+    std::string LibraryPathText() const { return folder_.File(library_name); }
     std::string SheetPathText() const { return folder_.File(sheet_name); }
     std::string TempPathText() const { return folder_.File(temp_name); }
 
-    std::string sheet_name = "LIB.sch"; // relative to the folder
+    std::string library_name = "LIB.lib"; // relative to the folder
+    std::string sheet_name = "LIB.sch";
     std::string temp_name = "LIB.S$$";
 
   private:

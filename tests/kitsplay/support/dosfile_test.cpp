@@ -6,6 +6,32 @@
 
 #include "common/run_program.h"
 
+namespace {
+
+TEST(DosSameName, IgnoresCaseAndTheKindOfSeparator) {
+    struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"PARTS\\LIB.SCH", "PARTS\\LIB.SCH", true},
+        {"PARTS\\LIB.SCH", "parts\\lib.sch", true},
+        {"Parts/Lib.Sch", "PARTS\\LIB.SCH", true},
+        {"C:\\PCB\\BOARD.DDF", "c:/pcb/board.ddf", true},
+        {"", "", true},
+        {"PARTS\\LIB.SCH", "PARTS\\LIB.LIB", false},
+        {"PARTS\\LIB.SCH", "PARTS\\LIB.SC", false}, // one a prefix of the other
+        {"PARTS\\LIB.SC", "PARTS\\LIB.SCH", false},
+        {"LIB[1].SCH", "LIB{1}.SCH", false}, // only letters fold
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DosSameName(c.a, c.b), c.same) << c.a << " ~ " << c.b;
+        EXPECT_EQ(DosSameName(c.b, c.a), c.same) << c.b << " ~ " << c.a;
+    }
+}
+
+} // namespace
+
 #ifndef _WIN32
 
 namespace {

@@ -10,23 +10,9 @@
 namespace {
 
 constexpr char kMagic[] = "Tessaron-LIB";
-constexpr size_t kMagicLength = sizeof(kMagic) - 1;
 constexpr long kEntrySize = 22;
 constexpr long kNameOffset = 7;
 constexpr size_t kNameMax = sizeof(PartEntry::name) - 1;
-
-// The magic is read as a text line of at most 12 characters.
-bool MagicMatches(std::FILE* library) {
-    char magic[kMagicLength];
-    size_t length = 0;
-    while (length < kMagicLength) {
-        int c = std::getc(library);
-        if (c == EOF) break;
-        magic[length++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    return length == kMagicLength && std::memcmp(magic, kMagic, kMagicLength) == 0;
-}
 
 // Longer names are cut to what the table holds; a byte 255 (also what the end
 // of the file reads as) before the NUL is an error.
@@ -51,7 +37,7 @@ bool ReadError() {
 
 bool ReadBoardDirectory(std::FILE* library) {
     std::memset(PartTable, 0, sizeof(PartTable));
-    if (!MagicMatches(library)) {
+    if (!ReadsMagic(library, kMagic)) {
         PrintMessage("Not an Plexor library : %s\r\n", LibraryPath);
         return false;
     }

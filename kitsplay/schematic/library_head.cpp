@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kSignature[] = "Tessaron LIB";
-constexpr int kSignatureSize = 12;
 constexpr long kAreaOffsets = 26;
 constexpr int kNameSize = 13;
 
@@ -23,15 +22,7 @@ bool Fail() {
 
 bool HasSymbolLibrarySignature(std::FILE* library) {
     if (std::fseek(library, 0, SEEK_SET) != 0) return false;
-    char head[kSignatureSize];
-    int count = 0;
-    while (count < kSignatureSize) {
-        int c = std::getc(library);
-        if (c == EOF) break;
-        head[count++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    return count == kSignatureSize && std::memcmp(head, kSignature, kSignatureSize) == 0;
+    return ReadsMagic(library, kSignature);
 }
 
 bool ReadSymbolDirectory(std::FILE* library, TextAreas& areas) {

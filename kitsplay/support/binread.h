@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
-uint8_t ReadByte(std::FILE* file);     // 255 past the end
-int16_t ReadWordLE(std::FILE* file);   // -1 past the end
-uint32_t ReadLongLE(std::FILE* file);  // two words, low word first
+uint8_t ReadByte(std::FILE* file);    // 255 past the end
+int16_t ReadWordLE(std::FILE* file);  // -1 past the end
+uint32_t ReadLongLE(std::FILE* file); // two words, low word first
+
+// Reads as many bytes as magic has, like a text line: a line feed ends the
+// read early and so fails the test. True when every byte matched.
+bool ReadsMagic(std::FILE* file, const char* magic);

@@ -42,4 +42,37 @@ TEST(BinRead, LongWithOnlyItsLowWordPresent) {
     EXPECT_EQ(ReadLongLE(file.get()), 5u + 65536u * 65535u);
 }
 
+TEST(BinRead, MagicIsReadLikeALineOfItsLength) {
+    struct {
+        std::string bytes;
+        const char* magic;
+        bool matches;
+    } cases[] = {
+        {"Tessaron LIB", "Tessaron LIB", true},
+        {"Tessaron LIB and more", "Tessaron LIB", true},
+        {"Tessaron LIB\nnext line", "Tessaron LIB", true},
+        {"Tessaron-LIB", "Tessaron-LIB", true},
+        {"Tessaron-LIB", "Tessaron LIB", false},
+        {"tessaron lib", "Tessaron LIB", false},
+        {"Tessaron LI", "Tessaron LIB", false},   // cut by the end
+        {"Tessaron\nLIB", "Tessaron LIB", false}, // cut by a line feed
+        {"Tessaron LI\n", "Tessaron LI\n", true}, // a line feed may end it
+        {"", "Tessaron LIB", false},
+        {"Caf\xE9 LIB", "Caf\xE9 LIB", true}, // bytes above 127
+        {"Caf\xC9 LIB", "Caf\xE9 LIB", false},
+    };
+    for (const auto& c : cases) {
+        BytesFile file(c.bytes);
+        EXPECT_EQ(ReadsMagic(file.get(), c.magic), c.matches) << c.bytes << " ~ " << c.magic;
+    }
+}
+
+TEST(BinRead, MagicReadStopsAtItsLengthOrALineFeed) {
+    BytesFile file("AB\nCDEFG");
+    EXPECT_FALSE(ReadsMagic(file.get(), "ABCD"));
+    EXPECT_EQ(std::ftell(file.get()), 3);
+    EXPECT_FALSE(ReadsMagic(file.get(), "CDX"));
+    EXPECT_EQ(std::ftell(file.get()), 6); // a mismatch reads on to the length
+}
+
 } // namespace

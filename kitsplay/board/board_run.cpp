@@ -10,7 +10,9 @@
 #include "front/paths.h"
 #include "front/placement.h"
 #include "support/dosfile.h"
+#include "support/file_copy.h"
 #include "support/message.h"
+#include "support/open_file.h"
 
 namespace {
 
@@ -26,30 +28,6 @@ struct Page {
     int32_t half_width, half_height;
     int32_t x, y; // placement start corner
     bool searched;
-};
-
-class OpenFile {
-  public:
-    OpenFile() = default;
-    ~OpenFile() { Close(); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    bool Open(const char* path, const char* mode) {
-        return (file_ = DosOpen(path, mode)) != nullptr;
-    }
-    // False when anything written could not be stored.
-    bool Close() {
-        if (!file_) return true;
-        bool failed = std::ferror(file_) != 0;
-        failed = std::fclose(file_) != 0 || failed;
-        file_ = nullptr;
-        return !failed;
-    }
-    std::FILE* get() const { return file_; }
-
-  private:
-    std::FILE* file_ = nullptr;
 };
 
 int Fail(const char* format, const char* path) {
@@ -98,13 +76,6 @@ Page SettlePage(int32_t half_width, int32_t half_height) {
     return page;
 }
 
-void AppendFile(std::FILE* from, std::FILE* to) {
-    char buffer[1 << 16];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), from)) > 0)
-        std::fwrite(buffer, 1, got, to);
-}
-
 void PlaceComponents(std::FILE* design, const Page& page, int count) {
     PlaceCursor cursor{page.x, page.y, 0};
     for (int i = 0; i < count; ++i) {
@@ -150,7 +121,8 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     std::fwrite(outline.data(), 1, outline.size(), design.get());
 
     if (!temp.Open(TempPath, "rb")) return Fail("Cannot open : %s\r\n", TempPath);
-    AppendFile(temp.get(), design.get());
+    // A failed write shows when the design is closed.
+    CopyContent(temp.get(), design.get());
     temp.Close();
     DosRemove(TempPath);
 

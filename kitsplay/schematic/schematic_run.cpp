@@ -1,7 +1,6 @@
 #include "schematic/schematic_run.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "front/paths.h"
 #include "front/placement.h"
@@ -10,29 +9,11 @@
 #include "schematic/record_pass.h"
 #include "schematic/sheet_writer.h"
 #include "support/dosfile.h"
+#include "support/file_copy.h"
 #include "support/message.h"
+#include "support/open_file.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Closes the file; a failed write shows up here at the latest.
-bool CloseWritten(File& file) {
-    const bool written = !std::ferror(file.get());
-    return std::fclose(file.release()) == 0 && written;
-}
-
-bool CopyContent(std::FILE* from, std::FILE* to) {
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), from)) > 0) {
-        if (std::fwrite(buffer, 1, got, to) != got) return false;
-    }
-    return !std::ferror(from);
-}
 
 int CannotWrite(const char* path) {
     PrintMessage("Cannot write %s.\r\n", path);
@@ -43,15 +24,15 @@ int CannotWrite(const char* path) {
 
 int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32_t half_height) {
     PrintMessage("Opening library %s\r\n", LibraryPath);
-    File library(DosOpen(LibraryPath, "rb"));
-    if (!library) {
+    OpenFile library;
+    if (!library.Open(LibraryPath, "rb")) {
         PrintMessage("Cannot open : %s\r\n", LibraryPath);
         return 1;
     }
     // The attribute texts are read through a handle of their own, so that the
     // record being read keeps its position.
-    File areas_file(DosOpen(LibraryPath, "rb"));
-    if (!areas_file) {
+    OpenFile areas_file;
+    if (!areas_file.Open(LibraryPath, "rb")) {
         PrintMessage("Cannot open %s.\r\n", LibraryPath);
         return 1;
     }
@@ -60,13 +41,13 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
     PrintMessage("Creating sch-file %s\r\n", SheetPath);
     // A library named with the sheet's extension would be emptied before it
     // is read.
-    File sheet(DosSameName(SheetPath, LibraryPath) ? nullptr : DosOpen(SheetPath, "wb"));
-    if (!sheet) {
+    OpenFile sheet;
+    if (DosSameName(SheetPath, LibraryPath) || !sheet.Open(SheetPath, "wb")) {
         PrintMessage("Cannot create %s.\r\n", SheetPath);
         return 1;
     }
-    File temp(SetExtension(TempPath, SheetPath, ".S$$") ? DosOpen(TempPath, "wb") : nullptr);
-    if (!temp) {
+    OpenFile temp;
+    if (!SetExtension(TempPath, SheetPath, ".S$$") || !temp.Open(TempPath, "wb")) {
         PrintMessage("Cannot create %s.\r\n", TempPath);
         return 1;
     }
@@ -84,19 +65,18 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
         PlaceCursor cursor{};
         FindPageSize(cursor, half_width, half_height);
     }
-    if (!CloseWritten(temp)) return CannotWrite(TempPath);
+    if (!temp.Close()) return CannotWrite(TempPath);
     WriteSheetHeader(sheet.get(), library_arg, half_width, half_height);
-    temp.reset(DosOpen(TempPath, "rb"));
-    if (!temp) {
+    if (!temp.Open(TempPath, "rb")) {
         PrintMessage("Cannot open : %s\r\n", TempPath);
         return 1;
     }
     if (!CopyContent(temp.get(), sheet.get())) return CannotWrite(SheetPath);
-    temp.reset();
+    temp.Close();
     DosRemove(TempPath);
 
     if (RunOptions.place) WritePlacements(sheet.get(), half_width, half_height);
     WriteSheetClosing(sheet.get());
-    if (!CloseWritten(sheet)) return CannotWrite(SheetPath);
+    if (!sheet.Close()) return CannotWrite(SheetPath);
     return 0;
 }

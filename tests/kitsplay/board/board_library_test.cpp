@@ -6,7 +6,7 @@
 #include "board/board_directory.h"
 #include "board/shape_copy.h"
 #include "board_library.h"
-#include "common/run_program.h"
+#include "common/bytes_file.h"
 #include "common/stdout_capture.h"
 #include "front/part_table.h"
 #include "front/paths.h"
@@ -17,36 +17,30 @@ namespace {
 // with LibraryPath naming it as the run does.
 class LibraryFile {
   public:
-    explicit LibraryFile(const std::string& bytes) {
-        folder_.Write("LIB.LIB", bytes);
-        std::snprintf(LibraryPath, sizeof(LibraryPath), "%s", folder_.File("LIB.LIB").c_str());
-        file_ = std::fopen(LibraryPath, "rb");
-    }
-    ~LibraryFile() {
-        if (file_) std::fclose(file_);
+    explicit LibraryFile(const std::string& bytes) : file_(bytes, "LIB.LIB") {
+        std::snprintf(LibraryPath, sizeof(LibraryPath), "%s", file_.path().c_str());
     }
 
     // Reads the directory with the console captured.
     bool ReadDirectory(std::string& console) {
         StdoutCapture capture;
-        bool ok = ReadBoardDirectory(file_);
+        bool ok = ReadBoardDirectory(file_.get());
         console = capture.Finish();
         return ok;
     }
 
     // Copies the shape of slot into a file and returns what was written.
     std::string Copy(int slot) {
-        std::fseek(file_, static_cast<long>(PartTable[slot].offset), SEEK_SET);
-        const std::string temp = folder_.File("LIB.D$$");
+        std::fseek(file_.get(), static_cast<long>(PartTable[slot].offset), SEEK_SET);
+        const std::string temp = file_.folder().File("LIB.D$$");
         std::FILE* out = std::fopen(temp.c_str(), "wb");
-        CopyShape(slot, file_, out);
+        CopyShape(slot, file_.get(), out);
         std::fclose(out);
-        return folder_.Read("LIB.D$$");
+        return file_.folder().Read("LIB.D$$");
     }
 
   private:
-    TempFolder folder_;
-    std::FILE* file_ = nullptr;
+    BytesFile file_;
 };
 
 std::string Shapes(int count, const char* name_prefix) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "library_file.h"
+#include "common/bytes_file.h"
 #include "schematic/area_text.h"
 
 namespace {
@@ -9,7 +9,7 @@ TEST(AreaWord, IsReadLikeAFormattedWordScan) {
     // The area starts at file offset 4.
     const std::string file = std::string("xxxx") + "  \t\r\nREF R?\r\n" +
                              std::string("A%B\0C D\r\n", 9) + std::string("\0   ", 4) + "LAST";
-    LibraryFile library(file);
+    BytesFile library(file);
     struct {
         uint32_t area;
         int16_t offset;
@@ -34,8 +34,8 @@ TEST(AreaWord, IsReadLikeAFormattedWordScan) {
 }
 
 TEST(AreaWord, HoldsAtMostSixtyThreeBytes) {
-    LibraryFile library(std::string(63, 'a') + " " + std::string(64, 'b') + " " +
-                        std::string(70, 'c'));
+    BytesFile library(std::string(63, 'a') + " " + std::string(64, 'b') + " " +
+                      std::string(70, 'c'));
     std::string word;
     EXPECT_TRUE(ReadAreaWord(library.get(), 0, 0, word));
     EXPECT_EQ(word, std::string(63, 'a'));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/bytes_file.h"
 #include "common/stdout_capture.h"
 #include "front/part_table.h"
-#include "library_file.h"
 #include "schematic/library_head.h"
 #include "schematic_library.h"
 
@@ -25,7 +25,7 @@ TEST(Signature, MustBeTheFirstTwelveBytesExactly) {
         {"", false},
     };
     for (const auto& c : cases) {
-        LibraryFile library(c.head);
+        BytesFile library(c.head);
         EXPECT_EQ(HasSymbolLibrarySignature(library.get()), c.accepted) << c.head;
     }
 }
@@ -45,7 +45,7 @@ TEST(Directory, FillsTheTableInFileOrderAndLeavesAnEndSlot) {
     description.name_area_offset = 0x12345678;
     description.value_area_offset = 0x9abcdef0;
     const std::string bytes = BuildSchematicLibrary(description);
-    LibraryFile library(bytes);
+    BytesFile library(bytes);
     PartTable[2] = PartEntry{5, 99, 1, 1, "OLD", 1, 2, 3, 4, 5}; // left by an earlier run
 
     TextAreas areas{};
@@ -70,7 +70,7 @@ TEST(Directory, FillsTheTableInFileOrderAndLeavesAnEndSlot) {
 TEST(Directory, ReadsNothingBeyondATagOfZero) {
     std::string bytes = BuildSchematicLibrary({});
     bytes.resize(36); // only the end mark's tag is there
-    LibraryFile library(bytes);
+    BytesFile library(bytes);
     TextAreas areas{};
     EXPECT_TRUE(ReadSymbolDirectory(library.get(), areas));
     EXPECT_EQ(PartTable[0].offset, 0u);
@@ -99,7 +99,7 @@ TEST(Directory, RefusesWhatItCannotHold) {
         {"one symbol more", BuildSchematicLibrary(too_many), false},
     };
     for (const auto& c : cases) {
-        LibraryFile library(c.bytes);
+        BytesFile library(c.bytes);
         TextAreas areas{};
         StdoutCapture console;
         EXPECT_EQ(ReadSymbolDirectory(library.get(), areas), c.accepted) << c.what;

@@ -3,27 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "common/run_program.h"
+#include "common/bytes_file.h"
 #include "support/binread.h"
 
 namespace {
-
-// A file holding bytes, opened for binary reading.
-class BytesFile {
-  public:
-    explicit BytesFile(const std::string& bytes) {
-        folder_.Write("data.bin", bytes);
-        file_ = std::fopen(folder_.File("data.bin").c_str(), "rb");
-    }
-    ~BytesFile() {
-        if (file_) std::fclose(file_);
-    }
-    std::FILE* get() const { return file_; }
-
-  private:
-    TempFolder folder_;
-    std::FILE* file_ = nullptr;
-};
 
 TEST(BinRead, LittleEndianValuesAndAllOnesPastTheEnd) {
     BytesFile file(std::string("\x34\x12\xfe\xff\x78\x56\x34\x12\x01\x02", 10));

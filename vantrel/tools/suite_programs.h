@@ -38,3 +38,18 @@ inline constexpr uint32_t kListingWaitMilliseconds = 15000;
 
 // The system's text editor, followed directly by the listing's full path.
 inline constexpr char kTextEditorCommand[] = "notepad.exe ";
+
+// The Design Manager log is written by other programs of the suite, which
+// keep it closed between writes: lines of five comma-separated fields, the
+// event code in the third and a design path in the fifth (counted from 1).
+inline constexpr int kDesignLogFields = 5;
+inline constexpr int kDesignLogEventField = 3;
+inline constexpr int kDesignLogPathField = 5;
+
+// The update page opens in the user's web browser through the system shell.
+inline constexpr char kBrowserVerb[] = "open";
+
+// Support mail goes through the user's mail client by Simple MAPI, loaded
+// when it is needed.
+inline constexpr char kMailLibrary[] = "MAPI32.DLL";
+inline constexpr char kMailSendFunction[] = "MAPISendMail";

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ struct SetupCase {
     const char* content;
     const char* expected; // Targets::Dump after reading
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const SetupCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SetupLines : public testing::TestWithParam<SetupCase> {};
 

@@ -39,7 +39,12 @@ void ReadOption(const std::string& arg) {
 } // namespace
 
 int32_t SizeArgument(const char* arg) {
-    return std::strlen(arg) < 4 ? 0 : ParseNumber32(arg + 3);
+    if (std::strlen(arg) < 4) return 0;
+    // Only blanks lead the number here; a tab is no digit, so the value is 0.
+    const char* number = arg + 3;
+    while (*number == ' ')
+        ++number;
+    return *number == '\t' ? 0 : ParseNumber32(number);
 }
 
 void ReadArguments(int count, const char* const* args) {

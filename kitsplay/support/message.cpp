@@ -16,9 +16,11 @@ void PrintMessage(const char* format, ...) {
     if (std::strchr(format, '%')) {
         va_list args;
         va_start(args, format);
-        length = FormatText(message_buffer, format, args);
+        FormatText(message_buffer, format, args);
         va_end(args);
         text = message_buffer;
+        // The message is a text: a "%c" of 0 ends it there.
+        length = std::strlen(message_buffer);
     } else {
         length = std::strlen(format);
     }

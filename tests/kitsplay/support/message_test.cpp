@@ -32,6 +32,13 @@ TEST(PrintMessage, OnlyFormattedMessagesAreCutTo255) {
     EXPECT_EQ(capture.Finish(), plain + std::string(255, 'b'));
 }
 
+TEST(PrintMessage, ACharacterZeroEndsTheMessage) {
+    StdoutCapture capture;
+    PrintMessage("\r\nIllegal option given %c", 0);
+    PrintMessage("%c", 'Q');
+    EXPECT_EQ(capture.Finish(), "\r\nIllegal option given Q");
+}
+
 #ifndef _WIN32
 TEST(PrintMessage, FailedWriteEndsTheProgramWith255) {
     ChildResult full = RunInChild([] { PrintMessage("hello\r\n"); }, "/dev/full");

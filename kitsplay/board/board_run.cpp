@@ -99,15 +99,16 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     OpenFile library;
     if (!library.Open(LibraryPath, "rb")) return Fail("Cannot open %s\r\n", LibraryPath);
     PrintMessage("Creating ddf-file %s\r\n", DesignPath);
-    OpenFile design;
-    // A library named with the design's extension would be emptied before
-    // it is read.
-    if (DosSameName(DesignPath, LibraryPath) || !design.Open(DesignPath, "wb"))
-        return Fail("Cannot create %s.\r\n", DesignPath);
-    OpenFile temp;
-    // The temporary shape file lies beside the design.
-    if (!SetExtension(TempPath, DesignPath, ".D$$") || !temp.Open(TempPath, "wb"))
+    // A library named like the design or like the temporary shape file
+    // beside it would be emptied before it is read: both names are checked
+    // before either file is created.
+    if (DosSameName(DesignPath, LibraryPath)) return Fail("Cannot create %s.\r\n", DesignPath);
+    if (!SetExtension(TempPath, DesignPath, ".D$$") || DosSameName(TempPath, LibraryPath))
         return Fail("Cannot create %s.\r\n", TempPath);
+    OpenFile design;
+    if (!design.Open(DesignPath, "wb")) return Fail("Cannot create %s.\r\n", DesignPath);
+    OpenFile temp;
+    if (!temp.Open(TempPath, "wb")) return Fail("Cannot create %s.\r\n", TempPath);
 
     if (!ReadBoardDirectory(library.get())) return 1;
     int count = CopyShapes(library.get(), temp.get());

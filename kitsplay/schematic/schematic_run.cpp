@@ -39,15 +39,24 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
     // Every text is a seek and one short word: a small buffer reads less.
     std::setvbuf(areas_file.get(), nullptr, _IOFBF, 256);
     PrintMessage("Creating sch-file %s\r\n", SheetPath);
-    // A library named with the sheet's extension would be emptied before it
-    // is read.
+    // A library named like the sheet or like the temporary file beside it
+    // would be emptied before it is read: both names are checked before
+    // either file is created.
+    if (DosSameName(SheetPath, LibraryPath)) {
+        PrintMessage("Cannot create %s.\r\n", SheetPath);
+        return 1;
+    }
+    if (!SetExtension(TempPath, SheetPath, ".S$$") || DosSameName(TempPath, LibraryPath)) {
+        PrintMessage("Cannot create %s.\r\n", TempPath);
+        return 1;
+    }
     OpenFile sheet;
-    if (DosSameName(SheetPath, LibraryPath) || !sheet.Open(SheetPath, "wb")) {
+    if (!sheet.Open(SheetPath, "wb")) {
         PrintMessage("Cannot create %s.\r\n", SheetPath);
         return 1;
     }
     OpenFile temp;
-    if (!SetExtension(TempPath, SheetPath, ".S$$") || !temp.Open(TempPath, "wb")) {
+    if (!temp.Open(TempPath, "wb")) {
         PrintMessage("Cannot create %s.\r\n", TempPath);
         return 1;
     }

@@ -169,6 +169,24 @@ TEST(BoardRun, LibraryNamedLikeTheDesignIsKept) {
     EXPECT_FALSE(run.temp_left);
 }
 
+TEST(BoardRun, LibraryNamedLikeTheTemporaryFileIsKept) {
+    // The temporary shape file LIB.D$$ is created over a library of that name
+    // in any letter case.
+    for (const char* name : {"LIB.D$$", "lib.d$$"}) {
+        BoardRunner runner;
+        runner.library_name = name;
+        const std::string library = BoardLibraryBytes("shape A\n" + kSquare);
+        BoardRun run = runner.Run(library, false);
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.console, "Opening  lib-file " + std::string(LibraryPath) +
+                                   "\r\nCreating ddf-file " + std::string(DesignPath) +
+                                   "\r\nCannot create " + runner.folder().File("LIB.D$$") + ".\r\n")
+            << name;
+        EXPECT_EQ(runner.folder().Read(name), library) << name;
+        EXPECT_FALSE(runner.folder().Exists("LIB.ddf")) << name;
+    }
+}
+
 #ifndef _WIN32
 TEST(BoardRun, WriteFailureIsReported) {
     // A design or temporary file that cannot take the bytes (a full disk).

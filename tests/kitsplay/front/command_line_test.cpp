@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board_library.h"
 #include "common/run_program.h"
 #include "schematic_library.h"
 
@@ -178,6 +179,32 @@ TEST(ProgramPaths, PathLongerThan80CharactersIsRefused) {
     EXPECT_EQ(result.output, kBanner + "Reading PLEXR.SET.\r\n\r\n"
                                        "\r\nPath of LIB1 longer than 80 characters.\r\n");
     EXPECT_EQ(result.status, 1);
+}
+
+TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
+    struct {
+        const char* mode;
+        const char* library; // in the folder
+        std::string bytes;
+        const char* output; // written beside the library, never created
+    } cases[] = {
+        {"/C", "LIBS/X.S$$", SymbolLibrary(), "LIBS/X.sch"},
+        {"/B", "LIBS/X.D$$", BoardLibraryBytes("shape A\n"), "LIBS/X.ddf"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.Write(c.library, c.bytes);
+        std::string argument = c.library;
+        argument[4] = '\\';
+        ProgramResult result = RunKitsplay(folder.path(), {c.mode, argument});
+        EXPECT_EQ(result.status, 1) << c.mode;
+        const std::string tail = "\r\nCannot create " + argument + ".\r\n";
+        ASSERT_GE(result.output.size(), tail.size()) << c.mode;
+        EXPECT_EQ(result.output.substr(result.output.size() - tail.size()), tail) << c.mode << "\n"
+                                                                                  << result.output;
+        EXPECT_EQ(folder.Read(c.library), c.bytes) << c.mode;
+        EXPECT_FALSE(folder.Exists(c.output)) << c.mode;
+    }
 }
 
 TEST(ProgramPaths, DriveLetterCannotBeOpenedHereButIsKeptInMessages) {

@@ -244,6 +244,24 @@ TEST(SchematicRun, LibraryNamedLikeTheSheetIsKept) {
     EXPECT_FALSE(run.temp_exists);
 }
 
+TEST(SchematicRun, LibraryNamedLikeTheTemporaryFileIsKept) {
+    // The temporary file LIB.S$$ is created over a library of that name in any
+    // letter case.
+    for (const char* name : {"LIB.S$$", "lib.s$$"}) {
+        SheetRunner runner;
+        runner.library_name = name;
+        const std::string library = Library(kDemoLibrary);
+        SheetRun run = runner.Run(library, false);
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.console, "Opening library " + runner.LibraryPathText() +
+                                   "\r\nCreating sch-file " + runner.SheetPathText() +
+                                   "\r\nCannot create " + runner.TempPathText() + ".\r\n")
+            << name;
+        EXPECT_EQ(runner.folder().Read(name), library) << name;
+        EXPECT_FALSE(run.sheet_exists) << name;
+    }
+}
+
 #ifndef _WIN32
 TEST(SchematicRun, AFailedWriteIsAFailure) {
     SheetRunner runner;

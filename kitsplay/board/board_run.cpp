@@ -122,8 +122,9 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     std::fwrite(outline.data(), 1, outline.size(), design.get());
 
     if (!temp.Open(TempPath, "rb")) return Fail("Cannot open : %s\r\n", TempPath);
-    // A failed write shows when the design is closed.
-    CopyContent(temp.get(), design.get());
+    const CopyResult copied = CopyContent(temp.get(), design.get());
+    if (copied == CopyResult::kReadFailed) return Fail("Error reading %s\r\n", TempPath);
+    if (copied == CopyResult::kWriteFailed) return Fail("Error writing %s\r\n", DesignPath);
     temp.Close();
     DosRemove(TempPath);
 

@@ -80,7 +80,12 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
         PrintMessage("Cannot open : %s\r\n", TempPath);
         return 1;
     }
-    if (!CopyContent(temp.get(), sheet.get())) return CannotWrite(SheetPath);
+    const CopyResult copied = CopyContent(temp.get(), sheet.get());
+    if (copied == CopyResult::kReadFailed) {
+        PrintMessage("Error reading %s\r\n", TempPath);
+        return 1;
+    }
+    if (copied == CopyResult::kWriteFailed) return CannotWrite(SheetPath);
     temp.Close();
     DosRemove(TempPath);
 

@@ -1,10 +1,10 @@
 #include "support/file_copy.h"
 
-bool CopyContent(std::FILE* from, std::FILE* to) {
+CopyResult CopyContent(std::FILE* from, std::FILE* to) {
     char buffer[1 << 16];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof(buffer), from)) > 0) {
-        if (std::fwrite(buffer, 1, got, to) != got) return false;
+        if (std::fwrite(buffer, 1, got, to) != got) return CopyResult::kWriteFailed;
     }
-    return !std::ferror(from);
+    return std::ferror(from) ? CopyResult::kReadFailed : CopyResult::kCopied;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
-// Copies from the current position of from to its end. False when a read or a
-// write failed.
-bool CopyContent(std::FILE* from, std::FILE* to);
+enum class CopyResult { kCopied, kReadFailed, kWriteFailed };
+
+// Copies from the current position of from to its end, stopping at the first
+// failed read or write.
+CopyResult CopyContent(std::FILE* from, std::FILE* to);

@@ -26,7 +26,7 @@ TEST(CopyContent, CopiesFromTheCurrentPositionToTheEnd) {
         ASSERT_TRUE(from.Open(folder.File("from.bin").c_str(), "rb"));
         ASSERT_TRUE(to.Open(folder.File("to.bin").c_str(), "ab"));
         ASSERT_EQ(std::fseek(from.get(), c.start, SEEK_SET), 0);
-        EXPECT_TRUE(CopyContent(from.get(), to.get())) << c.start;
+        EXPECT_EQ(CopyContent(from.get(), to.get()), CopyResult::kCopied) << c.start;
         EXPECT_TRUE(to.Close());
         EXPECT_EQ(folder.Read("to.bin"), "head:" + c.expected) << c.start;
     }
@@ -39,7 +39,19 @@ TEST(CopyContent, FailsWhenTheBytesCannotBeWritten) {
     OpenFile from, to;
     ASSERT_TRUE(from.Open(folder.File("from.bin").c_str(), "rb"));
     ASSERT_TRUE(to.Open("/dev/full", "wb"));
-    EXPECT_FALSE(CopyContent(from.get(), to.get()));
+    EXPECT_EQ(CopyContent(from.get(), to.get()), CopyResult::kWriteFailed);
+}
+
+TEST(CopyContent, FailsWhenTheSourceCannotBeRead) {
+    // A folder opens for reading here, but every read of it fails.
+    TempFolder folder;
+    folder.Write("to.bin", "");
+    std::FILE* from = std::fopen(folder.path().c_str(), "rb");
+    ASSERT_NE(from, nullptr);
+    OpenFile to;
+    ASSERT_TRUE(to.Open(folder.File("to.bin").c_str(), "wb"));
+    EXPECT_EQ(CopyContent(from, to.get()), CopyResult::kReadFailed);
+    std::fclose(from);
 }
 #endif
 

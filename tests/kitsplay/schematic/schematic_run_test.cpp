@@ -149,6 +149,41 @@ TEST(SchematicRun, ShortRecordsReadAllOnesBits) {
     }
 }
 
+TEST(SchematicRun, AttributeTextsAreWholeWhereverTheyLie) {
+    // Long runs of white space and words of the full 63 bytes, at positions
+    // that cross every short stretch a reader may fetch at a time.
+    const struct {
+        size_t blanks;
+        size_t length;
+    } texts[] = {{0, 63}, {100, 63}, {1, 1}, {300, 63}, {7, 63}, {513, 2}, {60, 63}};
+    SchematicLibrary library;
+    library.symbols.resize(1);
+    library.symbols[0].name = "S";
+    std::string lines;
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        std::string blanks;
+        for (size_t k = 0; k < texts[i].blanks; ++k)
+            blanks += " \t\r\n"[k % 4];
+        std::string name, value;
+        for (size_t k = 0; k < texts[i].length; ++k) {
+            name += static_cast<char>('A' + (i + k) % 26);
+            value += static_cast<char>('a' + (i * 3 + k) % 26);
+        }
+        const int16_t name_at = static_cast<int16_t>(library.name_area_head.size());
+        const int16_t value_at = static_cast<int16_t>(library.value_area_head.size());
+        library.name_area_head += blanks + name + " ";
+        library.value_area_head += blanks + blanks + value + "\r\n";
+        library.symbols[0].attributes.push_back(
+            {{static_cast<int16_t>(i), 0, 0, 0, 0}, 0, 0, "", "", name_at, value_at});
+        lines += std::to_string(i) + " 0 0 0 0 0 0 " + name + "=" + value + "\r\n";
+    }
+    SheetRunner runner;
+    SheetRun run = runner.Run(BuildSchematicLibrary(library), false);
+    EXPECT_EQ(run.status, 0) << run.console;
+    EXPECT_EQ(run.sheet,
+              kHeaderWithoutPlace + "*SS\r\n0 0\r\n;\r\n;\r\n;\r\n" + lines + ";\r\n" + kClosing);
+}
+
 TEST(SchematicRun, FailuresSayWhyAndLeaveTheFilesMadeSoFar) {
     const std::string good = Library("symbol ONE\nattr 0 0 0 0 0 0 0 REF U?\nsymbol TWO\n");
     SchematicLibrary far, long_name, long_value;

@@ -13,6 +13,7 @@
 #include "support/file_copy.h"
 #include "support/message.h"
 #include "support/open_file.h"
+#include "support/run_failure.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ struct Page {
     bool searched;
 };
 
-int Fail(const char* format, const char* path) {
-    PrintMessage(format, path);
-    return 1;
-}
-
 // Copies every shape's text to temp; returns the number of shapes, or -1
 // after its message.
 int CopyShapes(std::FILE* library, std::FILE* temp) {
@@ -43,7 +39,7 @@ int CopyShapes(std::FILE* library, std::FILE* temp) {
         const PartEntry& part = PartTable[count];
         if (part.offset > kMaxOffset ||
             std::fseek(library, static_cast<long>(part.offset), SEEK_SET) != 0) {
-            Fail("Error reading %s\r\n", LibraryPath);
+            PrintMessage("Error reading %s\r\n", LibraryPath);
             return -1;
         }
         std::fputs("*S", temp);
@@ -97,18 +93,18 @@ void PlaceComponents(std::FILE* design, const Page& page, int count) {
 int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     PrintMessage("Opening  lib-file %s\r\n", LibraryPath);
     OpenFile library;
-    if (!library.Open(LibraryPath, "rb")) return Fail("Cannot open %s\r\n", LibraryPath);
+    if (!library.Open(LibraryPath, "rb")) return FailWith("Cannot open %s\r\n", LibraryPath);
     PrintMessage("Creating ddf-file %s\r\n", DesignPath);
     // A library named like the design or like the temporary shape file
     // beside it would be emptied before it is read: both names are checked
     // before either file is created.
-    if (DosSameName(DesignPath, LibraryPath)) return Fail("Cannot create %s.\r\n", DesignPath);
+    if (DosSameName(DesignPath, LibraryPath)) return FailWith("Cannot create %s.\r\n", DesignPath);
     if (!SetExtension(TempPath, DesignPath, ".D$$") || DosSameName(TempPath, LibraryPath))
-        return Fail("Cannot create %s.\r\n", TempPath);
+        return FailWith("Cannot create %s.\r\n", TempPath);
     OpenFile design;
-    if (!design.Open(DesignPath, "wb")) return Fail("Cannot create %s.\r\n", DesignPath);
+    if (!design.Open(DesignPath, "wb")) return FailWith("Cannot create %s.\r\n", DesignPath);
     OpenFile temp;
-    if (!temp.Open(TempPath, "wb")) return Fail("Cannot create %s.\r\n", TempPath);
+    if (!temp.Open(TempPath, "wb")) return FailWith("Cannot create %s.\r\n", TempPath);
 
     if (!ReadBoardDirectory(library.get())) return 1;
     int count = CopyShapes(library.get(), temp.get());
@@ -116,20 +112,20 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     PrintMessage("Number of shapes decompiled is %d\r\n", count);
 
     Page page = SettlePage(half_width, half_height);
-    if (!temp.Close()) return Fail("Error writing %s\r\n", TempPath);
+    if (!temp.Close()) return FailWith("Error writing %s\r\n", TempPath);
     WriteBoardHeader(design.get(), page.half_width, page.half_height);
     std::string outline = FormatBoardOutline(page.x, page.y);
     std::fwrite(outline.data(), 1, outline.size(), design.get());
 
-    if (!temp.Open(TempPath, "rb")) return Fail("Cannot open : %s\r\n", TempPath);
+    if (!temp.Open(TempPath, "rb")) return FailWith("Cannot open : %s\r\n", TempPath);
     const CopyResult copied = CopyContent(temp.get(), design.get());
-    if (copied == CopyResult::kReadFailed) return Fail("Error reading %s\r\n", TempPath);
-    if (copied == CopyResult::kWriteFailed) return Fail("Error writing %s\r\n", DesignPath);
+    if (copied == CopyResult::kReadFailed) return FailWith("Error reading %s\r\n", TempPath);
+    if (copied == CopyResult::kWriteFailed) return FailWith("Error writing %s\r\n", DesignPath);
     temp.Close();
     DosRemove(TempPath);
 
     if (RunOptions.place) PlaceComponents(design.get(), page, count);
     std::fputs(";\r\n", design.get());
-    if (!design.Close()) return Fail("Error writing %s\r\n", DesignPath);
+    if (!design.Close()) return FailWith("Error writing %s\r\n", DesignPath);
     return 0;
 }

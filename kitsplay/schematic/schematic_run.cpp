@@ -12,58 +12,31 @@
 #include "support/file_copy.h"
 #include "support/message.h"
 #include "support/open_file.h"
-
-namespace {
-
-int CannotWrite(const char* path) {
-    PrintMessage("Cannot write %s.\r\n", path);
-    return 1;
-}
-
-} // namespace
+#include "support/run_failure.h"
 
 int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32_t half_height) {
     PrintMessage("Opening library %s\r\n", LibraryPath);
     OpenFile library;
-    if (!library.Open(LibraryPath, "rb")) {
-        PrintMessage("Cannot open : %s\r\n", LibraryPath);
-        return 1;
-    }
+    if (!library.Open(LibraryPath, "rb")) return FailWith("Cannot open : %s\r\n", LibraryPath);
     // The attribute texts are read through a handle of their own, so that the
     // record being read keeps its position.
     OpenFile areas_file;
-    if (!areas_file.Open(LibraryPath, "rb")) {
-        PrintMessage("Cannot open %s.\r\n", LibraryPath);
-        return 1;
-    }
+    if (!areas_file.Open(LibraryPath, "rb")) return FailWith("Cannot open %s.\r\n", LibraryPath);
     // Every text is a seek and one short word: a small buffer reads less.
     std::setvbuf(areas_file.get(), nullptr, _IOFBF, 256);
     PrintMessage("Creating sch-file %s\r\n", SheetPath);
     // A library named like the sheet or like the temporary file beside it
     // would be emptied before it is read: both names are checked before
     // either file is created.
-    if (DosSameName(SheetPath, LibraryPath)) {
-        PrintMessage("Cannot create %s.\r\n", SheetPath);
-        return 1;
-    }
-    if (!SetExtension(TempPath, SheetPath, ".S$$") || DosSameName(TempPath, LibraryPath)) {
-        PrintMessage("Cannot create %s.\r\n", TempPath);
-        return 1;
-    }
+    if (DosSameName(SheetPath, LibraryPath)) return FailWith("Cannot create %s.\r\n", SheetPath);
+    if (!SetExtension(TempPath, SheetPath, ".S$$") || DosSameName(TempPath, LibraryPath))
+        return FailWith("Cannot create %s.\r\n", TempPath);
     OpenFile sheet;
-    if (!sheet.Open(SheetPath, "wb")) {
-        PrintMessage("Cannot create %s.\r\n", SheetPath);
-        return 1;
-    }
+    if (!sheet.Open(SheetPath, "wb")) return FailWith("Cannot create %s.\r\n", SheetPath);
     OpenFile temp;
-    if (!temp.Open(TempPath, "wb")) {
-        PrintMessage("Cannot create %s.\r\n", TempPath);
-        return 1;
-    }
-    if (!HasSymbolLibrarySignature(library.get())) {
-        PrintMessage("Not an Quillon library : %s\r\n", LibraryPath);
-        return 1;
-    }
+    if (!temp.Open(TempPath, "wb")) return FailWith("Cannot create %s.\r\n", TempPath);
+    if (!HasSymbolLibrarySignature(library.get()))
+        return FailWith("Not an Quillon library : %s\r\n", LibraryPath);
     TextAreas areas;
     if (!ReadSymbolDirectory(library.get(), areas)) return 1;
     const int count = WriteSymbolDefinitions(library.get(), areas_file.get(), areas, temp.get());
@@ -74,23 +47,17 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
         PlaceCursor cursor{};
         FindPageSize(cursor, half_width, half_height);
     }
-    if (!temp.Close()) return CannotWrite(TempPath);
+    if (!temp.Close()) return FailWith("Cannot write %s.\r\n", TempPath);
     WriteSheetHeader(sheet.get(), library_arg, half_width, half_height);
-    if (!temp.Open(TempPath, "rb")) {
-        PrintMessage("Cannot open : %s\r\n", TempPath);
-        return 1;
-    }
+    if (!temp.Open(TempPath, "rb")) return FailWith("Cannot open : %s\r\n", TempPath);
     const CopyResult copied = CopyContent(temp.get(), sheet.get());
-    if (copied == CopyResult::kReadFailed) {
-        PrintMessage("Error reading %s\r\n", TempPath);
-        return 1;
-    }
-    if (copied == CopyResult::kWriteFailed) return CannotWrite(SheetPath);
+    if (copied == CopyResult::kReadFailed) return FailWith("Error reading %s\r\n", TempPath);
+    if (copied == CopyResult::kWriteFailed) return FailWith("Cannot write %s.\r\n", SheetPath);
     temp.Close();
     DosRemove(TempPath);
 
     if (RunOptions.place) WritePlacements(sheet.get(), half_width, half_height);
     WriteSheetClosing(sheet.get());
-    if (!sheet.Close()) return CannotWrite(SheetPath);
+    if (!sheet.Close()) return FailWith("Cannot write %s.\r\n", SheetPath);
     return 0;
 }

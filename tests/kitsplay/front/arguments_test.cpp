@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ std::string Read(const std::vector<const char*>& args, std::string& console) {
            std::to_string(RunOptions.place) + " " + std::to_string(RunOptions.x_size) + "x" +
            std::to_string(RunOptions.y_size) + " [" + RunOptions.library_arg + "] " +
            std::to_string(PageSetup.grid);
+}
+
+void PrintTo(const ArgumentsCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end()));
 }
 
 class Arguments : public testing::TestWithParam<ArgumentsCase> {};

@@ -1,6 +1,7 @@
 // The command line of the real program: banner, usage, checks and statuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct ExactCase {
     std::string output; // after the banner
     int status;
 };
+
+// The case's name is the test's name: its arguments are shown.
+void PrintTo(const ExactCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.args);
+}
 
 class ProgramOutput : public testing::TestWithParam<ExactCase> {};
 
@@ -95,6 +101,10 @@ struct RunCase {
     const char* expected_console;
     const char* sheet; // the sheet written, in the folder
 };
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.args);
+}
 
 class SchematicRuns : public testing::TestWithParam<RunCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,12 @@ struct MakePathCase {
     bool force;
     const char* expected;
 };
+
+void PrintTo(const MakePathCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::string(c.arg)) << " in "
+         << testing::PrintToString(std::string(c.default_dir)) << " with "
+         << testing::PrintToString(std::string(c.ext)) << (c.force ? " forced" : "");
+}
 
 class MakePathSplitsAndJoins : public testing::TestWithParam<MakePathCase> {};
 
@@ -75,6 +82,11 @@ struct ExtensionCase {
     const char* ext;
     const char* expected;
 };
+
+void PrintTo(const ExtensionCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::string(c.path)) << " with "
+         << testing::PrintToString(std::string(c.ext));
+}
 
 class SetExtensionReplaces : public testing::TestWithParam<ExtensionCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "schematic/symbol_format.h"
 
 namespace {
@@ -9,6 +11,14 @@ struct BlockCase {
     SymbolRecord record;
     const char* block;
 };
+
+// The case's name is the test's name: the record's make-up is shown.
+void PrintTo(const BlockCase& c, std::ostream* out) {
+    const SymbolRecord& r = c.record;
+    *out << r.x_extent << " by " << r.y_extent << ", " << r.points.size() << " points, "
+         << r.four_values.size() << " four-value, " << r.eight_values.size() << " eight-value, "
+         << r.attributes.size() << " attributes";
+}
 
 class SymbolBlock : public testing::TestWithParam<BlockCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,6 +19,10 @@ struct IntCase {
     int value;
     const char* expected;
 };
+
+void PrintTo(const IntCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::string(c.format)) << " with " << c.value;
+}
 
 class FormatInt : public testing::TestWithParam<IntCase> {};
 
@@ -53,6 +58,10 @@ struct LongCase {
     const char* expected;
 };
 
+void PrintTo(const LongCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::string(c.format)) << " with " << c.value;
+}
+
 class FormatLong : public testing::TestWithParam<LongCase> {};
 
 TEST_P(FormatLong, Converts) {
@@ -72,6 +81,11 @@ struct TextCase {
     const char* value;
     const char* expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::string(c.format)) << " with "
+         << (c.value ? testing::PrintToString(std::string(c.value)) : "null");
+}
 
 class FormatString : public testing::TestWithParam<TextCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "common/child_process.h"
@@ -49,6 +50,13 @@ struct TokenCase {
     bool binary;
     const char* trace;
 };
+
+// The case's name is the test's name: its input is shown.
+void PrintTo(const TokenCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.content) << " split at "
+         << testing::PrintToString(std::string(c.separators)) << ", tokens under " << c.maxlentoken
+         << (c.binary ? ", binary" : "");
+}
 
 class ScanTokens : public testing::TestWithParam<TokenCase> {};
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 enum Kind { kDec16, kHex16, kOct16, kUnsigned16, kDec32, kHex32 };
@@ -30,6 +33,12 @@ long Parse(const NumberCase& c) {
         return ParseHex32(c.text);
     }
     return 0;
+}
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    static const char* const kKindNames[] = {"dec16",      "hex16", "oct16",
+                                             "unsigned16", "dec32", "hex32"};
+    *out << testing::PrintToString(std::string(c.text)) << " as " << kKindNames[c.kind];
 }
 
 class NumberParse : public testing::TestWithParam<NumberCase> {};

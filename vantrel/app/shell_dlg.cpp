@@ -7,6 +7,7 @@
 #include "app/shell_app.h"
 #include "app/window_title.h"
 #include "framework/icon_button.h"
+#include "framework/screen_pixels.h"
 #include "projects/project_commands.h"
 #include "resources/resource_ids.h"
 
@@ -85,7 +86,8 @@ bool CShellDlg::OnInitDialog() {
     for (int i = 0; i < kPageCount; ++i) {
         CPropertyPage& page = Page(i);
         page.CreatePage(tabs_);
-        SetWindowPos(page.hwnd(), nullptr, kPageLeft, kPageTop, 0, 0,
+        SetWindowPos(page.hwnd(), nullptr, ScreenPixels(hwnd(), kPageLeft),
+                     ScreenPixels(hwnd(), kPageTop), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowPage(0);
@@ -227,7 +229,7 @@ bool CShellDlg::OnPaint() {
         DrawIcon(dc, x, y, icons_[0]);
     } else {
         const int right = client.right - 1;
-        const int bottom = kButtonBandHeight - 1;
+        const int bottom = ScreenPixels(hwnd(), kButtonBandHeight) - 1;
         HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
         SetDCPenColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
         MoveToEx(dc, 0, bottom, nullptr);

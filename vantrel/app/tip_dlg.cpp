@@ -1,5 +1,7 @@
 #include "app/tip_dlg.h"
 
+#include "framework/screen_pixels.h"
+
 #include "app/shell_settings.h"
 #include "app/tip_cycle.h"
 #include "framework/win_app.h"
@@ -94,8 +96,8 @@ bool CTipDlg::OnPaint() {
         HDC memory = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(memory, bitmap);
         SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, kPictureLeft, kPictureTop, frame.right, frame.bottom, memory, 0, 0,
-                   kPictureWidth, kPictureHeight, SRCCOPY);
+        StretchBlt(dc, ScreenPixels(hwnd(), kPictureLeft), ScreenPixels(hwnd(), kPictureTop),
+                   frame.right, frame.bottom, memory, 0, 0, kPictureWidth, kPictureHeight, SRCCOPY);
         SelectObject(memory, old);
         DeleteDC(memory);
         DeleteObject(bitmap);

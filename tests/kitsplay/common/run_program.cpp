@@ -51,7 +51,8 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
                                 OPEN_EXISTING, 0, nullptr);
     }
     std::string command = Quote(ProgramPath().string());
-    for (const auto& arg : args) command += " " + Quote(arg);
+    for (const auto& arg : args)
+        command += " " + Quote(arg);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -59,8 +60,8 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                        &startup, &process)) {
         throw std::runtime_error("cannot start " + command);
     }
     CloseHandle(write_end);
@@ -100,7 +101,8 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        for (const auto& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
@@ -145,7 +147,9 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
-std::string TempFolder::File(const std::string& relative) const { return path_ + "/" + relative; }
+std::string TempFolder::File(const std::string& relative) const {
+    return path_ + "/" + relative;
+}
 
 void TempFolder::Write(const std::string& relative, const std::string& bytes) const {
     fs::path target = File(relative);
@@ -159,4 +163,6 @@ std::string TempFolder::Read(const std::string& relative) const {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool TempFolder::Exists(const std::string& relative) const { return fs::exists(File(relative)); }
+bool TempFolder::Exists(const std::string& relative) const {
+    return fs::exists(File(relative));
+}

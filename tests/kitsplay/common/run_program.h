@@ -25,7 +25,7 @@ class TempFolder {
     const std::string& path() const { return path_; }
     std::string File(const std::string& relative) const; // path_ + "/" + relative
     void Write(const std::string& relative, const std::string& bytes) const; // makes folders
-    std::string Read(const std::string& relative) const; // empty when missing
+    std::string Read(const std::string& relative) const;                     // empty when missing
     bool Exists(const std::string& relative) const;
 
   private:

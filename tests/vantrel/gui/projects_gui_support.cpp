@@ -3,7 +3,6 @@
 #include "wait_until.h"
 #include "window_probe.h"
 
-
 namespace rig {
 
 namespace {

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{{"/X", "/Y:"}, "000 0x0 [] 0", ""},
                     ArgumentsCase{{"/X:  +77", "/Y:12ab"}, "000 77x12 [] 0", ""},
                     ArgumentsCase{{"/X:abc", "/Yes"}, "000 0x0 [] 0", ""},
+                    ArgumentsCase{{"/X:\t5", "/Y: \t6"}, "000 0x0 [] 0", ""},
                     ArgumentsCase{{"/X:1", "/X:2"}, "000 2x0 [] 0", ""},
                     ArgumentsCase{{"/XY5"}, "000 5x0 [] 0", ""}, // the fourth character on
                     ArgumentsCase{{"/Board", "/Place", "/Cat"}, "111 0x0 [] 50", ""},

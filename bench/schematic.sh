@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times "kitsplay /C /P" (page searched) and "kitsplay /C" (definitions only)
 # on generated symbol libraries of 100, 750 and 1499 symbols, beside a plain
-# cp of the same library bytes.
+# cp of the same bytes: the library and the sheet it becomes.
 #   bash bench/schematic.sh [bin dir]      (bin dir holds kitsplay and mkschlib;
 #                                           default build/native/bin)
 set -euo pipefail
@@ -36,6 +36,11 @@ elapsed_ms() {
     echo $(((end - start) / 1000000))
 }
 
+copy_both() {
+    cp PARTS/LIB.LIB copy.lib
+    cp PARTS/LIB.sch copy.sch
+}
+
 ms() { echo "scale=1; $1 / $runs" | bc -l; }
 printf '%8s %10s %10s %12s %10s %8s %8s\n' symbols "lib bytes" "sch bytes" "/C /P ms" "/C ms" "cp ms" ratio
 for count in 100 750 1499; do
@@ -46,9 +51,9 @@ for count in 100 750 1499; do
     cd "$dir"
     plain_ms=$(elapsed_ms "$bin/kitsplay" /C PARTS/LIB.LIB)
     placed_ms=$(elapsed_ms "$bin/kitsplay" /C /P PARTS/LIB.LIB)
-    cp_ms=$(elapsed_ms cp PARTS/LIB.LIB copy.lib)
+    cp_ms=$(elapsed_ms copy_both)
     printf '%8d %10d %10d %12s %10s %8s %8s\n' "$count" "$(wc -c <PARTS/LIB.LIB)" \
         "$(wc -c <PARTS/LIB.sch)" "$(ms "$placed_ms")" "$(ms "$plain_ms")" "$(ms "$cp_ms")" \
         "$(echo "scale=1; $placed_ms / ($cp_ms + ($cp_ms == 0))" | bc -l)x"
 done
-echo "(mean of $runs runs each; ratio = /C /P against cp of the library file)"
+echo "(mean of $runs runs each; ratio = /C /P against cp of the library and the sheet)"

@@ -1,7 +1,5 @@
 #include "schematic/area_text.h"
 
-#include "schematic/library_seek.h"
-
 namespace {
 
 // The white space of the C locale.
@@ -11,14 +9,14 @@ bool IsSpace(int c) {
 
 } // namespace
 
-bool ReadAreaWord(std::FILE* file, uint32_t area, int16_t offset, std::string& word) {
+bool ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::string& word) {
     word.clear();
     const uint32_t position = area + static_cast<uint32_t>(int32_t{offset});
-    if (!SeekLibrary(file, position)) return true;
-    int c = std::getc(file);
+    if (!file.Seek(position)) return true;
+    int c = file.Get();
     while (c != EOF && IsSpace(c))
-        c = std::getc(file);
-    for (; c != EOF && !IsSpace(c); c = std::getc(file)) {
+        c = file.Get();
+    for (; c != EOF && !IsSpace(c); c = file.Get()) {
         if (word.size() == kAreaWordMax) return false;
         word += static_cast<char>(c);
     }

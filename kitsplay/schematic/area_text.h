@@ -3,8 +3,9 @@
 // blank-delimited word.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
+
+#include "schematic/library_reader.h"
 
 constexpr size_t kAreaWordMax = 63;
 
@@ -13,4 +14,4 @@ constexpr size_t kAreaWordMax = 63;
 // empty when the position cannot be reached or only white space follows; it
 // ends at a NUL byte, as text does. Fails when the word runs longer than
 // kAreaWordMax bytes.
-bool ReadAreaWord(std::FILE* file, uint32_t area, int16_t offset, std::string& word);
+bool ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::string& word);

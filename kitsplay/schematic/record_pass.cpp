@@ -2,21 +2,22 @@
 
 #include "front/part_table.h"
 #include "schematic/library_errors.h"
-#include "schematic/library_seek.h"
+#include "schematic/library_reader.h"
 #include "schematic/record_reader.h"
 #include "schematic/sheet_format.h"
 #include "schematic/symbol_format.h"
 #include "support/message.h"
 
-int WriteSymbolDefinitions(std::FILE* library, std::FILE* areas_file, const TextAreas& areas,
-                           std::FILE* out) {
+int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE* values_file,
+                           const TextAreas& areas, std::FILE* out) {
+    LibraryReader records(library), names(names_file), values(values_file);
     SymbolRecord record;
     int count = 0;
     // The directory pass leaves the last slot's offset 0, so this ends.
     for (; PartTable[count].offset != 0; ++count) {
         PartEntry& entry = PartTable[count];
-        if (!SeekLibrary(library, entry.offset) ||
-            !ReadSymbolRecord(library, areas_file, areas, record)) {
+        if (!records.Seek(entry.offset) ||
+            !ReadSymbolRecord(records, names, values, areas, record)) {
             PrintMessage(kLibraryReadError);
             return -1;
         }

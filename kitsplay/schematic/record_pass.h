@@ -9,5 +9,5 @@
 
 // Returns the number of symbols written, or -1 after "Error in reading
 // library." when a record cannot be reached or an attribute text is too long.
-int WriteSymbolDefinitions(std::FILE* library, std::FILE* areas_file, const TextAreas& areas,
-                           std::FILE* out);
+int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE* values_file,
+                           const TextAreas& areas, std::FILE* out);

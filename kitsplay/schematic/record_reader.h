@@ -5,10 +5,11 @@
 #include <cstdio>
 
 #include "schematic/library_head.h"
+#include "schematic/library_reader.h"
 #include "schematic/symbol_record.h"
 
 // Reads the record at the current position of library and the texts of its
-// attributes through areas_file. Fails, without a message, when an attribute
+// attributes through names and values. Fails, without a message, when an attribute
 // text is longer than kAreaWordMax.
-bool ReadSymbolRecord(std::FILE* library, std::FILE* areas_file, const TextAreas& areas,
-                      SymbolRecord& record);
+bool ReadSymbolRecord(LibraryReader& library, LibraryReader& names, LibraryReader& values,
+                      const TextAreas& areas, SymbolRecord& record);

@@ -18,12 +18,11 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
     PrintMessage("Opening library %s\r\n", LibraryPath);
     OpenFile library;
     if (!library.Open(LibraryPath, "rb")) return FailWith("Cannot open : %s\r\n", LibraryPath);
-    // The attribute texts are read through a handle of their own, so that the
-    // record being read keeps its position.
-    OpenFile areas_file;
-    if (!areas_file.Open(LibraryPath, "rb")) return FailWith("Cannot open %s.\r\n", LibraryPath);
-    // Every text is a seek and one short word: a small buffer reads less.
-    std::setvbuf(areas_file.get(), nullptr, _IOFBF, 256);
+    // The attribute names and values are read through handles of their own,
+    // so that the record being read, and each text area, keeps its position.
+    OpenFile names_file, values_file;
+    if (!names_file.Open(LibraryPath, "rb") || !values_file.Open(LibraryPath, "rb"))
+        return FailWith("Cannot open %s.\r\n", LibraryPath);
     PrintMessage("Creating sch-file %s\r\n", SheetPath);
     // A library named like the sheet or like the temporary file beside it
     // would be emptied before it is read: both names are checked before
@@ -39,7 +38,8 @@ int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32
         return FailWith("Not an Quillon library : %s\r\n", LibraryPath);
     TextAreas areas;
     if (!ReadSymbolDirectory(library.get(), areas)) return 1;
-    const int count = WriteSymbolDefinitions(library.get(), areas_file.get(), areas, temp.get());
+    const int count = WriteSymbolDefinitions(library.get(), names_file.get(), values_file.get(),
+                                             areas, temp.get());
     if (count < 0) return 1;
     PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", count);
 

@@ -47,7 +47,7 @@ size_t Digits(uint32_t value, unsigned base, char* out) {
     return count;
 }
 
-struct Spec {
+struct Conversion {
     char justify = 0; // 0 right, '-' left, '|' centre
     char sign = 0;    // 0, ' ' or '+'
     bool pad = false;
@@ -68,17 +68,19 @@ size_t ReadNumber(const char*& p) {
 }
 
 // Puts one conversion result: cut to the width, sign, padding.
-void Emit(Output& out, const Spec& spec, const char* body, size_t length, bool numeric) {
-    if (spec.has_width && length > spec.width) length = spec.width;
+void Emit(Output& out, const Conversion& conversion, const char* body, size_t length,
+          bool numeric) {
+    if (conversion.has_width && length > conversion.width) length = conversion.width;
     char sign = 0;
-    if (numeric && spec.sign && !(length > 0 && body[0] == '-')) sign = spec.sign;
+    if (numeric && conversion.sign && !(length > 0 && body[0] == '-')) sign = conversion.sign;
     size_t used = length + (sign ? 1 : 0);
-    size_t padding = (spec.has_width && spec.width > used) ? spec.width - used : 0;
-    char fill = spec.pad ? pad_character : ' ';
+    size_t padding =
+        (conversion.has_width && conversion.width > used) ? conversion.width - used : 0;
+    char fill = conversion.pad ? pad_character : ' ';
     size_t left = 0, right = 0;
-    if (spec.justify == '-') {
+    if (conversion.justify == '-') {
         right = padding;
-    } else if (spec.justify == '|') {
+    } else if (conversion.justify == '|') {
         left = padding / 2;
         right = padding - left;
     } else {
@@ -86,7 +88,7 @@ void Emit(Output& out, const Spec& spec, const char* body, size_t length, bool n
     }
     // Right-justified numbers padded with the pad character keep their sign in
     // front, as in -0005.
-    bool sign_first = numeric && spec.pad && spec.justify == 0;
+    bool sign_first = numeric && conversion.pad && conversion.justify == 0;
     if (sign_first && length > 0 && body[0] == '-') {
         out.Put('-');
         ++body;
@@ -110,24 +112,24 @@ size_t FormatText(char* out_buffer, const char* format, va_list args) {
             continue;
         }
         ++p;
-        Spec spec;
-        if (*p == '-' || *p == '|') spec.justify = *p++;
-        if (*p == ' ' || *p == '+') spec.sign = *p++;
+        Conversion conversion;
+        if (*p == '-' || *p == '|') conversion.justify = *p++;
+        if (*p == ' ' || *p == '+') conversion.sign = *p++;
         if (*p == '0') {
-            spec.pad = true;
+            conversion.pad = true;
             ++p;
         }
         if (*p >= '0' && *p <= '9') {
-            spec.has_width = true;
-            spec.width = ReadNumber(p);
+            conversion.has_width = true;
+            conversion.width = ReadNumber(p);
         }
         if (*p == '.') {
             ++p;
-            spec.has_precision = true;
-            spec.precision = ReadNumber(p);
+            conversion.has_precision = true;
+            conversion.precision = ReadNumber(p);
         }
         if (*p == 'l' || *p == 'L') {
-            spec.is_long = true;
+            conversion.is_long = true;
             ++p;
         }
         char letter = *p;
@@ -140,11 +142,11 @@ size_t FormatText(char* out_buffer, const char* format, va_list args) {
         switch (LowerAscii(letter)) {
         case 'c':
             text[0] = static_cast<char>(static_cast<int16_t>(va_arg(args, int)));
-            Emit(out, spec, text, 1, false);
+            Emit(out, conversion, text, 1, false);
             break;
         case 'd': {
-            int32_t value = spec.is_long ? static_cast<int32_t>(va_arg(args, long))
-                                         : static_cast<int16_t>(va_arg(args, int));
+            int32_t value = conversion.is_long ? static_cast<int32_t>(va_arg(args, long))
+                                               : static_cast<int16_t>(va_arg(args, int));
             size_t length = 0;
             uint32_t magnitude = static_cast<uint32_t>(value);
             if (value < 0) {
@@ -152,24 +154,25 @@ size_t FormatText(char* out_buffer, const char* format, va_list args) {
                 magnitude = 0u - magnitude;
             }
             length += Digits(magnitude, 10, text + length);
-            Emit(out, spec, text, length, true);
+            Emit(out, conversion, text, length, true);
             break;
         }
         case 'u':
         case 'o':
         case 'x': {
-            uint32_t value = spec.is_long ? static_cast<uint32_t>(va_arg(args, unsigned long))
-                                          : static_cast<uint16_t>(va_arg(args, unsigned));
+            uint32_t value = conversion.is_long ? static_cast<uint32_t>(va_arg(args, unsigned long))
+                                                : static_cast<uint16_t>(va_arg(args, unsigned));
             unsigned base = LowerAscii(letter) == 'u' ? 10 : LowerAscii(letter) == 'o' ? 8 : 16;
-            Emit(out, spec, text, Digits(value, base, text), true);
+            Emit(out, conversion, text, Digits(value, base, text), true);
             break;
         }
         case 's': {
             const char* s = va_arg(args, const char*);
             if (!s) s = "(null)";
             size_t length = std::strlen(s);
-            if (spec.has_precision && length > spec.precision) length = spec.precision;
-            Emit(out, spec, s, length, false);
+            if (conversion.has_precision && length > conversion.precision)
+                length = conversion.precision;
+            Emit(out, conversion, s, length, false);
             break;
         }
         case '%':
@@ -183,7 +186,7 @@ size_t FormatText(char* out_buffer, const char* format, va_list args) {
         case 'g': {
             static const char kNoFloat[] = "See StrFmtFlts()";
             va_arg(args, double);
-            Emit(out, spec, kNoFloat, sizeof(kNoFloat) - 1, false);
+            Emit(out, conversion, kNoFloat, sizeof(kNoFloat) - 1, false);
             break;
         }
         default:

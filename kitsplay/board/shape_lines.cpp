@@ -1,12 +1,10 @@
 #include "board/shape_lines.h"
 
 #include "board/int_trig.h"
+#include "support/text_case.h"
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }

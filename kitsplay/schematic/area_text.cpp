@@ -1,13 +1,6 @@
 #include "schematic/area_text.h"
 
-namespace {
-
-// The white space of the C locale.
-bool IsSpace(int c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-} // namespace
+#include "support/text_case.h"
 
 bool ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::string& word) {
     word.clear();

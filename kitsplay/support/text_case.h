@@ -1,5 +1,6 @@
 #pragma once
 // Letter case the DOS way: only the letters a to z and A to Z change.
+// Character tests of the C locale, whatever locale the program runs in.
 
 #include <string>
 
@@ -8,3 +9,6 @@ char LowerAscii(char c);
 std::string UpperCased(const std::string& text);
 void UpperCaseInPlace(char* text);
 bool SameIgnoringCase(const char* a, const char* b);
+
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+bool IsSpace(int c);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "support/dosfile.h"
+
 char LibraryPath[kPathMax + 1];
 char DesignPath[kPathMax + 1];
 char SheetPath[kPathMax + 1];
@@ -13,10 +15,6 @@ namespace {
 constexpr size_t kNameMax = 8;
 constexpr size_t kExtensionMax = 4; // the dot and three letters
 constexpr size_t kDirectoryMax = 65;
-
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

@@ -3,20 +3,21 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "support/text_case.h"
+
 #ifndef _WIN32
 #include <cerrno>
 #include <dirent.h>
 #include <string>
 #include <vector>
-
-#include "support/text_case.h"
 #endif
 
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
 bool DosSameName(const char* a, const char* b) {
-    auto fold = [](char c) {
-        if (c == '/') return '\\';
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    };
+    auto fold = [](char c) { return c == '/' ? '\\' : UpperAscii(c); };
     for (; *a && *b; ++a, ++b)
         if (fold(*a) != fold(*b)) return false;
     return *a == *b;
@@ -40,10 +41,6 @@ bool FileExists(const char* name) {
 #else
 
 namespace {
-
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}
 
 bool Exists(const std::string& path) {
     struct stat info;

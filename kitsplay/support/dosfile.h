@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+// Either slash separates the parts of a path.
+bool IsSeparator(char c);
 std::FILE* DosOpen(const char* path, const char* mode);
 int DosRemove(const char* path);
 // True when the name holds neither "?" nor "*" and names a file or folder.

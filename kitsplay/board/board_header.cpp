@@ -1,6 +1,7 @@
 #include "board/board_header.h"
 
 #include "board/technology_tables.h"
+#include "support/write_text.h"
 
 namespace {
 
@@ -76,5 +77,5 @@ std::string FormatBoardHeader(int32_t half_width, int32_t half_height) {
 
 void WriteBoardHeader(std::FILE* design, int32_t half_width, int32_t half_height) {
     std::string header = FormatBoardHeader(half_width, half_height);
-    std::fwrite(header.data(), 1, header.size(), design);
+    WriteText(design, header);
 }

@@ -14,6 +14,7 @@
 #include "support/message.h"
 #include "support/open_file.h"
 #include "support/run_failure.h"
+#include "support/write_text.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     if (!temp.Close()) return FailWith("Error writing %s\r\n", TempPath);
     WriteBoardHeader(design.get(), page.half_width, page.half_height);
     std::string outline = FormatBoardOutline(page.x, page.y);
-    std::fwrite(outline.data(), 1, outline.size(), design.get());
+    WriteText(design.get(), outline);
 
     if (!temp.Open(TempPath, "rb")) return FailWith("Cannot open : %s\r\n", TempPath);
     const CopyResult copied = CopyContent(temp.get(), design.get());

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "front/page_setup.h"
+#include "support/write_text.h"
 
 std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
     const void* end = std::memchr(part.name, '\0', sizeof(part.name));
@@ -36,5 +37,5 @@ std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16
 
 void WriteComponent(std::FILE* design, int slot, const PlaceCursor& cursor) {
     std::string record = FormatComponent(PartTable[slot], cursor.x, cursor.y, PageSetup.grid);
-    std::fwrite(record.data(), 1, record.size(), design);
+    WriteText(design, record);
 }

@@ -7,6 +7,7 @@
 #include "schematic/sheet_format.h"
 #include "schematic/symbol_format.h"
 #include "support/message.h"
+#include "support/write_text.h"
 
 int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE* values_file,
                            const TextAreas& areas, std::FILE* out) {
@@ -24,7 +25,7 @@ int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE*
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
         const std::string block = FormatSymbolBlock(SymbolName(entry.name), record);
-        std::fwrite(block.data(), 1, block.size(), out);
+        WriteText(out, block);
     }
     return count;
 }

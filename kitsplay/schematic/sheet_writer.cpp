@@ -7,24 +7,17 @@
 #include "front/placement.h"
 #include "schematic/sheet_format.h"
 #include "support/message.h"
-
-namespace {
-
-void Write(std::FILE* file, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), file);
-}
-
-} // namespace
+#include "support/write_text.h"
 
 void WriteSheetHeader(std::FILE* sheet, const char* library_arg, int32_t half_width,
                       int32_t half_height) {
-    Write(sheet, SheetHeaderText(library_arg, half_width, half_height, PageSetup.grid));
+    WriteText(sheet, SheetHeaderText(library_arg, half_width, half_height, PageSetup.grid));
 }
 
 void WritePlacements(std::FILE* sheet, int32_t half_width, int32_t half_height) {
     PlaceCursor cursor{PageSetup.margin_x - half_width, PageSetup.margin_y - half_height, 0};
     for (int i = 0; PartTable[i].offset != 0; ++i) {
-        Write(sheet, PlacementText(cursor.x, cursor.y, SymbolName(PartTable[i].name)));
+        WriteText(sheet, PlacementText(cursor.x, cursor.y, SymbolName(PartTable[i].name)));
         if (PlaceNext(i, cursor, half_width, half_height, PageSetup.gap, PageSetup.grid) == 1) {
             PrintMessage(
                 "\r\nBoard full after %d components placed. Please try a larger pagesize.\r\n",
@@ -35,5 +28,5 @@ void WritePlacements(std::FILE* sheet, int32_t half_width, int32_t half_height) 
 }
 
 void WriteSheetClosing(std::FILE* sheet) {
-    Write(sheet, kSheetClosing);
+    WriteText(sheet, kSheetClosing);
 }

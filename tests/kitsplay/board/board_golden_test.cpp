@@ -5,6 +5,7 @@
 
 #include "board/board_runner.h"
 #include "board_library.h"
+#include "common/golden.h"
 #include "common/run_program.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(BoardGolden, SmallLibraryThroughTheProgram) {
         size_t after_banner = result.output.find(banner_end);
         ASSERT_NE(after_banner, std::string::npos) << result.output;
         EXPECT_EQ(result.output.substr(after_banner + banner_end.size()), c.console) << c.golden;
-        EXPECT_EQ(folder.Read("PARTS/SMALL.ddf"), BoardGolden(c.golden)) << c.golden;
+        EXPECT_EQ(folder.Read("PARTS/SMALL.ddf"), Golden("board/golden", c.golden)) << c.golden;
         EXPECT_FALSE(folder.Exists("PARTS/SMALL.D$$")) << c.golden;
     }
 }

@@ -2,9 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 #include "board/board_run.h"
 #include "common/stdout_capture.h"
@@ -38,10 +36,4 @@ BoardRun BoardRunner::RunInFolder(bool place, int32_t half_width, int32_t half_h
     if (std::filesystem::is_regular_file(design)) run.design = folder_.Read("LIB.ddf");
     run.temp_left = folder_.Exists("LIB.D$$");
     return run;
-}
-
-std::string BoardGolden(const std::string& name) {
-    std::ifstream in(std::string(KITSPLAY_TEST_DATA) + "/board/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << "board/golden/" << name << " is missing";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -29,6 +29,3 @@ class BoardRunner {
   private:
     TempFolder folder_;
 };
-
-// The bytes of board/golden/<name>.
-std::string BoardGolden(const std::string& name);

@@ -5,19 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/file_bytes.h"
 #include "common/run_program.h"
-
-namespace {
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-} // namespace
 
 ChildResult RunInChild(const std::function<void()>& body, const std::string& stdout_path) {
     TempFolder folder;
@@ -42,8 +34,8 @@ ChildResult RunInChild(const std::function<void()>& body, const std::string& std
     int status = 0;
     waitpid(child, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (stdout_path.empty()) result.out = ReadFile(out_path);
-    result.err = ReadFile(err_path);
+    if (stdout_path.empty()) result.out = FileBytes(out_path);
+    result.err = FileBytes(err_path);
     return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -13,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
+
+#include "common/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -159,8 +160,7 @@ void TempFolder::Write(const std::string& relative, const std::string& bytes) co
 }
 
 std::string TempFolder::Read(const std::string& relative) const {
-    std::ifstream in(File(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return FileBytes(File(relative));
 }
 
 bool TempFolder::Exists(const std::string& relative) const {

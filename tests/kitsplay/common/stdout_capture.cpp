@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #ifdef _WIN32
@@ -15,6 +13,8 @@
 #else
 #include <unistd.h>
 #endif
+
+#include "common/file_bytes.h"
 
 StdoutCapture::StdoutCapture() {
     std::random_device seed;
@@ -38,11 +38,7 @@ std::string StdoutCapture::Finish() {
     dup2(saved_, 1);
     close(saved_);
     saved_ = -1;
-    std::string bytes;
-    {
-        std::ifstream in(path_, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string bytes = FileBytes(path_);
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
     return bytes;

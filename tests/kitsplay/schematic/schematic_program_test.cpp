@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/golden.h"
 #include "common/run_program.h"
 #include "demo_library.h"
 #include "schematic_library.h"
@@ -17,7 +18,7 @@ TEST(SchematicProgram, BareNameReadsQllibAndWritesSch) {
     folder.Write("SCH/.keep", "");
     ProgramResult result = RunKitsplay(folder.path(), {"/c", "/p", "lib"});
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_EQ(folder.Read("SCH/LIB.sch"), Golden("demo_placed.sch"));
+    EXPECT_EQ(folder.Read("SCH/LIB.sch"), Golden("schematic/golden", "demo_placed.sch"));
     EXPECT_NE(result.output.find("Opening library QLLIB\\LIB.lib\r\n"
                                  "Creating sch-file SCH\\LIB.sch\r\n"
                                  "\r\nTotal number of symbols : 4\r\n\r\n"
@@ -32,7 +33,7 @@ TEST(SchematicProgram, PathArgumentPutsTheSheetBesideTheLibrary) {
     folder.Write("PARTS/LIB.LIB", DemoLibrary());
     ProgramResult result = RunKitsplay(folder.path(), {"/C", "/X:9000", "PARTS\\LIB.LIB"});
     EXPECT_EQ(result.status, 0) << result.output;
-    std::string expected = Golden("demo.sch");
+    std::string expected = Golden("schematic/golden", "demo.sch");
     expected.replace(expected.find("*R LIB"), 6, "*R PARTS\\LIB.LIB");
     EXPECT_EQ(folder.Read("PARTS/LIB.sch"), expected);
 }

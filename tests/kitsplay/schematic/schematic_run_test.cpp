@@ -4,6 +4,7 @@
 #include <unistd.h>
 #endif
 
+#include "common/golden.h"
 #include "demo_library.h"
 #include "schematic_library.h"
 #include "sheet_run.h"
@@ -22,7 +23,7 @@ TEST(SchematicRun, WritesEverySymbolWithoutPlacingThem) {
     SheetRunner runner;
     SheetRun run = runner.Run(Library(kDemoLibrary), false);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.sheet, Golden("demo.sch"));
+    EXPECT_EQ(run.sheet, Golden("schematic/golden", "demo.sch"));
     EXPECT_EQ(run.console, "Opening library " + runner.LibraryPathText() +
                                "\r\nCreating sch-file " + runner.SheetPathText() +
                                "\r\n\r\nTotal number of symbols : 4\r\n\r\n");
@@ -33,7 +34,7 @@ TEST(SchematicRun, PlacesEverySymbolOnTheSearchedPage) {
     SheetRunner runner;
     SheetRun run = runner.Run(Library(kDemoLibrary), true, 0, 0);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.sheet, Golden("demo_placed.sch"));
+    EXPECT_EQ(run.sheet, Golden("schematic/golden", "demo_placed.sch"));
     EXPECT_NE(run.console.find("\r\nTotal number of symbols : 4\r\n\r\n\r\nCalculating board size"
                                ", determined at (2998, 2160)\r\n"),
               std::string::npos)

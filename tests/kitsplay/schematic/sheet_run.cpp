@@ -2,9 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 #include "common/stdout_capture.h"
 #include "front/page_setup.h"
@@ -45,11 +43,4 @@ SheetRun SheetRunner::Execute(bool place, int32_t half_width, int32_t half_heigh
     run.temp = read(temp_name);
     run.temp_exists = folder_.Exists(temp_name);
     return run;
-}
-
-std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(KITSPLAY_TEST_DATA) + "/schematic/golden/" + name,
-                     std::ios::binary);
-    EXPECT_TRUE(in) << "golden/" << name << " is missing";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

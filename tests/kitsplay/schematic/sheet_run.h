@@ -36,6 +36,3 @@ class SheetRunner {
     SheetRun Execute(bool place, int32_t half_width, int32_t half_height);
     TempFolder folder_;
 };
-
-// The bytes of golden/<name>.
-std::string Golden(const std::string& name);

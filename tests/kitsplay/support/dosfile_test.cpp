@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/file_bytes.h"
 #include "common/run_program.h"
 
 namespace {
@@ -36,15 +37,6 @@ TEST(DosSameName, IgnoresCaseAndTheKindOfSeparator) {
 
 namespace {
 
-std::string ReadAll(std::FILE* file) {
-    std::string bytes;
-    int c;
-    while ((c = std::fgetc(file)) != EOF)
-        bytes += static_cast<char>(c);
-    std::fclose(file);
-    return bytes;
-}
-
 class DosFile : public testing::Test {
   protected:
     std::string Dos(const std::string& relative) const { return folder_.path() + "/" + relative; }
@@ -57,7 +49,7 @@ TEST_F(DosFile, ComponentsMatchIgnoringCaseAndBothSeparatorsWork) {
                              "pxlib//sub\\\\lib1.lib", "PXLIB\\.\\SUB\\..\\SUB\\LIB1.LIB"}) {
         std::FILE* file = DosOpen(Dos(path).c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
-        EXPECT_EQ(ReadAll(file), "library") << path;
+        EXPECT_EQ(ReadAndClose(file), "library") << path;
         EXPECT_TRUE(FileExists(Dos(path).c_str())) << path;
     }
     EXPECT_TRUE(FileExists(Dos("PXLIB").c_str())); // folders exist too, but do not open
@@ -88,8 +80,8 @@ TEST_F(DosFile, ExactSpellingWinsThenTheSmallestName) {
     folder_.Write("a.txt", "lower");
     folder_.Write("A.TXT", "upper");
     folder_.Write("a.TXT", "mixed");
-    EXPECT_EQ(ReadAll(DosOpen(Dos("a.txt").c_str(), "rb")), "lower");
-    EXPECT_EQ(ReadAll(DosOpen(Dos("A.txt").c_str(), "rb")), "upper");
+    EXPECT_EQ(ReadAndClose(DosOpen(Dos("a.txt").c_str(), "rb")), "lower");
+    EXPECT_EQ(ReadAndClose(DosOpen(Dos("A.txt").c_str(), "rb")), "upper");
 }
 
 TEST_F(DosFile, WhatCannotBeFound) {

@@ -26,14 +26,11 @@ class CDialog {
 
     HWND GetSafeHwnd() const { return hwnd_; }
     HWND hwnd() const { return hwnd_; }
-    int ResourceId() const { return resourceId_; }
     HWND GetDlgItem(int id) const { return ::GetDlgItem(hwnd_, id); }
-    bool IsModal() const { return modal_; }
 
     // take true: controls into members; false: members into controls. While
     // showing, the controls' notifications caused by the writes are dropped.
     void UpdateData(bool take);
-    bool IsShowingData() const { return showing_; }
 
     // First look at a message of this dialog's thread meant for this dialog or
     // one of its descendants; true when handled. Default: the dialog manager.

@@ -106,8 +106,7 @@ std::string AbbreviatePath(const std::string& path, size_t maxLength) {
     std::vector<size_t> starts = ComponentStarts(path);
     // Too few folders to drop one: keep the path as it is.
     if (starts.size() < 3) return path;
-    const std::string head =
-        path.substr(0, starts[0]) + path.substr(starts[0], starts[1] - starts[0]);
+    const std::string head = path.substr(0, starts[1]);
     const std::string ellipsis = "...\\";
     // Take trailing components while they fit; the file name always stays.
     size_t tailStart = starts.back();

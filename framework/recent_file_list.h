@@ -18,7 +18,6 @@ class CRecentFileList {
     size_t size() const { return entries_.size(); }
     size_t capacity() const { return capacity_; }
     const std::string& operator[](size_t n) const { return entries_[n]; }
-    const std::string& Entry(size_t n) const { return entries_[n]; }
 
     // Puts path at the top, dropping an equal entry and the oldest beyond capacity.
     void Add(const std::string& path);

@@ -27,8 +27,8 @@ bool CToolTips::Create(HWND dialog) {
 
 namespace {
 
-// The request of an ANSI or a wide tooltip window; only the layouts differ.
-// True when the program holds string resource id.
+// Not every control has a string of its own (the tab control has none); those
+// must show no tip, so the id goes to the tooltip only when its string exists.
 bool HasString(HINSTANCE instance, int id) {
     const wchar_t* text = nullptr;
     // A zero buffer size gives the length of the resource itself.

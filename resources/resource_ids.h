@@ -51,6 +51,8 @@
 #define ID_LIBRARY_COMPILE 32786
 #define ID_SHOW_TIPS 32788
 #define ID_ABOUT 32790
+// The File menu's recent-file place holder; the code uses the framework's
+// kFirstRecentFileCommand, which must stay equal.
 #define ID_RECENT_FILE_FIRST 57616
 #define ID_HELP_CONTENTS 57670
 

@@ -8,6 +8,9 @@
 #include "resources/resource_ids.h"
 #include "tools/path_helpers.h"
 
+// The menu's place holder carries the first recent-file command.
+static_assert(ID_RECENT_FILE_FIRST == kFirstRecentFileCommand);
+
 namespace {
 
 // The recent-file list holds at most this many entries.

@@ -265,7 +265,7 @@ void CShellDlg::OnInitMenu(HMENU menu) {
                         (ShellApp().settings.showTipsAtStartup ? MF_CHECKED : MF_UNCHECKED));
                 break;
             }
-            if (command == ID_RECENT_FILE_FIRST) {
+            if (command == kFirstRecentFileCommand) {
                 ShellApp().RecentFiles().UpdateMenu(submenu, j, CurrentFolder());
                 break;
             }

@@ -17,7 +17,6 @@ class CTipDlg : public CDialog {
     // Creates the dialog modeless; it is only hidden when the user closes it.
     bool CreateModeless();
     void NextTip();
-    const std::string& CurrentTip() const { return currentTip_; }
 
   protected:
     void DoDataExchange(DataExchange& exchange) override;

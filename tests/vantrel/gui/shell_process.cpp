@@ -94,10 +94,7 @@ HWND ShellProcess::VisibleDialog(const std::string& title) const {
 
 bool ShellProcess::WaitForExit(milliseconds deadline) {
     if (!process_) return false;
-    if (WaitForSingleObject(process_, static_cast<DWORD>(deadline.count())) != WAIT_OBJECT_0)
-        return false;
-    GetExitCodeProcess(process_, &exitCode_);
-    return true;
+    return WaitForSingleObject(process_, static_cast<DWORD>(deadline.count())) == WAIT_OBJECT_0;
 }
 
 bool ShellProcess::CloseAndWait(milliseconds deadline) {

@@ -50,18 +50,14 @@ class ShellProcess {
     // handled everything sent to it so far.
     HWND VisibleDialog(const std::string& title) const;
 
-    // Until the process has ended; true with its exit code when it did in time.
+    // Until the process has ended; true when it did in time.
     bool WaitForExit(milliseconds deadline = kActionDeadline);
-    DWORD ExitCode() const { return exitCode_; }
     // Closes the main window through its close box message and waits for the end.
     bool CloseAndWait(milliseconds deadline = kActionDeadline);
-
-    HWND MainWindow() const { return mainWindow_; }
 
   private:
     HANDLE process_ = nullptr;
     DWORD processId_ = 0;
-    DWORD exitCode_ = STILL_ACTIVE;
     HWND mainWindow_ = nullptr;
 };
 

@@ -69,15 +69,6 @@ std::string MessageBoxText(HWND box) {
     return ControlText(box, 0xFFFF);
 }
 
-std::vector<std::string> ChildTexts(HWND dialog) {
-    std::vector<HWND> children;
-    EnumChildWindows(dialog, CollectWindow, reinterpret_cast<LPARAM>(&children));
-    std::vector<std::string> texts;
-    for (HWND child : children)
-        texts.push_back(WindowText(child));
-    return texts;
-}
-
 std::string ControlText(HWND dialog, int id) {
     const HWND control = GetDlgItem(dialog, id);
     return control ? WindowText(control) : std::string();

@@ -28,8 +28,6 @@ HWND FindVisibleDialog(const std::vector<HWND>& windows,
 
 // Text of a message box, which the system shows in its static control 0xFFFF.
 std::string MessageBoxText(HWND box);
-// Texts of all child controls of a dialog, in child order.
-std::vector<std::string> ChildTexts(HWND dialog);
 
 std::string ControlText(HWND dialog, int id);
 void SetControlText(HWND dialog, int id, const std::string& text);

@@ -79,9 +79,7 @@ void PlaceComponents(std::FILE* design, const Page& page, int count) {
         WriteComponent(design, i, cursor);
         if (PlaceNext(i, cursor, page.half_width, page.half_height, PageSetup.gap,
                       PageSetup.grid) == 1) {
-            PrintMessage(
-                "\r\nBoard full after %d components placed. Please try a larger pagesize.\r\n",
-                i + 1);
+            ReportPageFull(i + 1);
             // A searched page is the best there is: every shape still gets its
             // component.
             if (!page.searched) return;

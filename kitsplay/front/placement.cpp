@@ -46,8 +46,7 @@ int32_t HeightForWidth(int32_t half_width) {
 
 // True when every part of the table fits on the page.
 bool TrialFits(PlaceCursor& cursor, int32_t half_width, int32_t half_height) {
-    cursor.x = PageSetup.margin_x - half_width;
-    cursor.y = PageSetup.margin_y - half_height;
+    MoveToStart(cursor, half_width, half_height);
     for (int i = 0; i < kMaxParts && PartTable[i].offset != 0; ++i) {
         if (PlaceNext(i, cursor, half_width, half_height, PageSetup.gap, PageSetup.grid) == 1)
             return false;
@@ -56,6 +55,16 @@ bool TrialFits(PlaceCursor& cursor, int32_t half_width, int32_t half_height) {
 }
 
 } // namespace
+
+void MoveToStart(PlaceCursor& cursor, int32_t half_width, int32_t half_height) {
+    cursor.x = PageSetup.margin_x - half_width;
+    cursor.y = PageSetup.margin_y - half_height;
+}
+
+void ReportPageFull(int placed) {
+    PrintMessage("\r\nBoard full after %d components placed. Please try a larger pagesize.\r\n",
+                 placed);
+}
 
 void FindPageSize(PlaceCursor& cursor, int32_t& half_width, int32_t& half_height) {
     PrintMessage("\r\nCalculating board size");
@@ -74,8 +83,7 @@ void FindPageSize(PlaceCursor& cursor, int32_t& half_width, int32_t& half_height
     size += 2 * step;
     half_width = size;
     half_height = HeightForWidth(size);
-    cursor.x = PageSetup.margin_x - half_width;
-    cursor.y = PageSetup.margin_y - half_height;
+    MoveToStart(cursor, half_width, half_height);
     PrintMessage(", determined at (%ld, %ld)\r\n", static_cast<long>(2 * half_width),
                  static_cast<long>(2 * half_height));
 }

@@ -15,6 +15,13 @@ struct PlaceCursor {
 int PlaceNext(int i, PlaceCursor& cursor, int32_t half_width, int32_t half_height, int16_t gap,
               int16_t grid);
 
+// Puts the cursor at the start of placement on a page of the given half
+// sizes (the margins apply at the -x and -y edges only); row_height stays.
+void MoveToStart(PlaceCursor& cursor, int32_t half_width, int32_t half_height);
+
+// The message of a placement that ran out of page after `placed` parts.
+void ReportPageFull(int placed);
+
 // Searches the smallest page, of the fixed aspect 43:31, that holds every part
 // of PartTable; prints its two messages and leaves the cursor at the start.
 void FindPageSize(PlaceCursor& cursor, int32_t& half_width, int32_t& half_height);

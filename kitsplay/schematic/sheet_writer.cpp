@@ -6,7 +6,6 @@
 #include "front/part_table.h"
 #include "front/placement.h"
 #include "schematic/sheet_format.h"
-#include "support/message.h"
 #include "support/write_text.h"
 
 void WriteSheetHeader(std::FILE* sheet, const char* library_arg, int32_t half_width,
@@ -15,13 +14,12 @@ void WriteSheetHeader(std::FILE* sheet, const char* library_arg, int32_t half_wi
 }
 
 void WritePlacements(std::FILE* sheet, int32_t half_width, int32_t half_height) {
-    PlaceCursor cursor{PageSetup.margin_x - half_width, PageSetup.margin_y - half_height, 0};
+    PlaceCursor cursor{};
+    MoveToStart(cursor, half_width, half_height);
     for (int i = 0; PartTable[i].offset != 0; ++i) {
         WriteText(sheet, PlacementText(cursor.x, cursor.y, SymbolName(PartTable[i].name)));
         if (PlaceNext(i, cursor, half_width, half_height, PageSetup.gap, PageSetup.grid) == 1) {
-            PrintMessage(
-                "\r\nBoard full after %d components placed. Please try a larger pagesize.\r\n",
-                i + 1);
+            ReportPageFull(i + 1);
             return;
         }
     }

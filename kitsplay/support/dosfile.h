@@ -15,3 +15,14 @@ bool FileExists(const char* name);
 // True when the two paths, as spelled, name the same file on DOS: letter case
 // and the choice of separator do not count.
 bool DosSameName(const char* a, const char* b);
+
+// Reads up to size bytes of a stream opened in text mode ("r") the way DOS
+// text mode does on every system: CR LF reads as LF, and a Ctrl-Z byte ends
+// the input for this and every later read. Returns the bytes stored.
+size_t DosReadText(void* buffer, size_t size, std::FILE* stream);
+
+// True when arg is a POSIX absolute path rather than an option: it begins
+// with "/", holds a further separator, and its first component names an
+// existing folder at the root of the file system. Always false on Windows,
+// where an argument beginning with "/" is an option.
+bool StartsAtRootFolder(const char* arg);

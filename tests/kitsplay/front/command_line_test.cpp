@@ -233,8 +233,8 @@ TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
     TempFolder parts;
     parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nshape B\n"));
     TempFolder work;
-    const std::vector<std::string> options = {"/B", "/P/Q", "/X:100", "/Y:100", "/tmp",
-                                              "/no-such-root-folder/x.lib", "/Q\\x"};
+    const std::vector<std::string> options = {
+        "/B", "/P/Q", "/X:100", "/Y:100", "/tmp", "/no-such-root-folder/x.lib", "/Q\\x"};
 #ifndef _WIN32
     std::vector<std::string> args = options;
     args.push_back(parts.File("PXLIB/BIG.lib"));
@@ -251,9 +251,10 @@ TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
     args.push_back("/tmp/parts/PXLIB/BIG.lib");
     ProgramResult result = RunKitsplay(work.path(), args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.output, kBanner + "\r\nIllegal option given T\r\nIllegal option given N"
-                                       "\r\nIllegal option given Q"
-                                       "\r\nIllegal option given T" +
+    EXPECT_EQ(result.output, kBanner +
+                                 "\r\nIllegal option given T\r\nIllegal option given N"
+                                 "\r\nIllegal option given Q"
+                                 "\r\nIllegal option given T" +
                                  kUsage);
 #endif
 }

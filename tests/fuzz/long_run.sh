@@ -6,7 +6,8 @@
 #   bash tests/fuzz/long_run.sh [RUNS [NAME...]]
 #
 # RUNS: executions per target (default 10000000); NAME: only these targets.
-# FUZZ_JOBS sets how many run at once (default 4). Prints one line per
+# FUZZ_JOBS sets how many run at once (default 4), FUZZ_MAX_SECONDS a time
+# limit per target for the slow ones (default none). Prints one line per
 # target: executions, seconds, executions per second and the inputs kept.
 # Logs are in build/fuzz/fuzz/long/NAME.log.
 set -euo pipefail

@@ -66,6 +66,15 @@ const std::string kFormats[] = {
     "%|20s%-3c%.0s%x%X%U%O%D%S%C%q",
 };
 
+// Design Manager logs: five fields a line, the event third, the path fifth.
+const std::string kDesignLogs[] = {
+    "a,b,1,c,C:\\DESIGNS\\AMP.SCH\r\na,b,3,c,C:\\DESIGNS\\AMP.DDF\r\n",
+    "a,b,5,c,C:\\AMP.SCH\na,b,6,c,x\na,b,13,c,x\na,b,8,c,x\na,b,12,c,x\na,b,24,c,x\n",
+    "  a ,  b ,  1  , c ,  C:\\A B.SCH  \r\na,b,4,c,B\na,b,7,c,\na,b,21,c,D.DDF",
+    "a,b,1,C:\\amp.sch\r\na,b,5,c,C:\\amp,v2.sch\r\na,b,5,c,C:\\amp.sch\" /x\r\n",
+    "a,b,-2147483649,c,p\na,b,99999999999,c,p\na,b,+9,c,p\n\x1a" "a,b,1,c,after\n",
+};
+
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
@@ -132,6 +141,8 @@ int main(int argc, char** argv) {
                    std::vector<std::string>(std::begin(kSetupFiles), std::end(kSetupFiles)));
         WriteSeeds(Folder(out, "format"),
                    std::vector<std::string>(std::begin(kFormats), std::end(kFormats)));
+        WriteSeeds(Folder(out, "design_log"),
+                   std::vector<std::string>(std::begin(kDesignLogs), std::end(kDesignLogs)));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_fuzz_seeds: %s\n", error.what());
         return 1;

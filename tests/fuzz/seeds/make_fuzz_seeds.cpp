@@ -72,7 +72,8 @@ const std::string kDesignLogs[] = {
     "a,b,5,c,C:\\AMP.SCH\na,b,6,c,x\na,b,13,c,x\na,b,8,c,x\na,b,12,c,x\na,b,24,c,x\n",
     "  a ,  b ,  1  , c ,  C:\\A B.SCH  \r\na,b,4,c,B\na,b,7,c,\na,b,21,c,D.DDF",
     "a,b,1,C:\\amp.sch\r\na,b,5,c,C:\\amp,v2.sch\r\na,b,5,c,C:\\amp.sch\" /x\r\n",
-    "a,b,-2147483649,c,p\na,b,99999999999,c,p\na,b,+9,c,p\n\x1a" "a,b,1,c,after\n",
+    "a,b,-2147483649,c,p\na,b,99999999999,c,p\na,b,+9,c,p\n\x1a"
+    "a,b,1,c,after\n",
 };
 
 void WriteFile(const fs::path& path, const std::string& bytes) {

@@ -15,6 +15,10 @@ struct ArgumentCase {
     std::string library;
 };
 
+void PrintTo(const ArgumentCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.arguments);
+}
+
 class CompileArgumentsTest : public testing::TestWithParam<ArgumentCase> {};
 
 TEST_P(CompileArgumentsTest, TakesOptionsSourcesAndLibrary) {

@@ -43,6 +43,10 @@ struct DesignCase {
     std::vector<NamedShape> expected;
 };
 
+void PrintTo(const DesignCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class DesignShapesCaseTest : public testing::TestWithParam<DesignCase> {};
 
 TEST_P(DesignShapesCaseTest, FindsTheShapesAndWhereTheyEnd) {

@@ -101,6 +101,10 @@ bool Resolve(const char* dos_path, std::string& result) {
 
 } // namespace
 
+bool DosResolve(const char* path, std::string& real) {
+    return Resolve(path, real);
+}
+
 std::FILE* DosOpen(const char* path, const char* mode) {
     std::string real;
     if (!Resolve(path, real)) {

@@ -15,9 +15,6 @@ std::FILE* DosOpen(const char* path, const char* mode);
 // DosOpen finds it, on Windows the path itself. False when it cannot be
 // found (a drive on POSIX, or a missing folder on the way).
 bool DosResolve(const char* path, std::string& real);
-int DosRemove(const char* path);
+
 // True when the name holds neither "?" nor "*" and names a file or folder.
 bool FileExists(const char* name);
-// True when the two paths, as spelled, name the same file on DOS: letter case
-// and the choice of separator do not count.
-bool DosSameName(const char* a, const char* b);

@@ -2,24 +2,14 @@
 #include <new>
 
 #include "front/decompiler.h"
-#include "support/fatal.h"
 #include "support/interrupts.h"
+#include "support/memgive.h"
 
 #ifdef _WIN32
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #endif
-
-namespace {
-
-// Memory that runs out anywhere, in the standard library too, ends the
-// program the way the allocator does.
-void OutOfMemory() {
-    FatalExit(-258);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
@@ -31,7 +21,9 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    std::set_new_handler(OutOfMemory);
+    // Memory that runs out anywhere, in the standard library too, ends the
+    // program the way the allocator does.
+    std::set_new_handler(MemoryExhausted);
     CatchInterrupts();
     return RunDecompiler(argc, argv);
 }

@@ -3,13 +3,13 @@
 #include <cerrno>
 
 #include "support/dosfile.h"
-#include "support/fatal.h"
+#include "support/memgive.h"
 
 bool OpenFile::Open(const char* path, const char* mode) {
     Close();
     file_ = DosOpen(path, mode);
     // No memory for the stream is no missing file.
-    if (!file_ && errno == ENOMEM) FatalExit(-258);
+    if (!file_ && errno == ENOMEM) MemoryExhausted();
     return file_ != nullptr;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "support/dosfile.h"
-#include "support/fatal.h"
 #include "support/file_identity.h"
+#include "support/memgive.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -52,7 +52,7 @@ bool Keep(char* dest, const std::string& path) {
 std::FILE* StreamOf(int fd, const char* mode) {
     std::FILE* stream = fdopen(fd, mode);
     // A stream of a file already open fails only for want of memory.
-    if (!stream) FatalExit(-258);
+    if (!stream) MemoryExhausted();
     return stream;
 }
 

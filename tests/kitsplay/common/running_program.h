@@ -3,6 +3,8 @@
 // strike in the middle of a run: its output is read as it comes, it can be
 // sent signals, and resource limits apply to it alone.
 
+#ifndef _WIN32
+
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -39,3 +41,5 @@ class RunningKitsplay {
     int output_ = -1;
     ProgramResult result_;
 };
+
+#endif

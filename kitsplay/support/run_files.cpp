@@ -56,7 +56,13 @@ std::FILE* StreamOf(int fd, const char* mode) {
     return stream;
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// Console control events come on a thread of their own; the stage tells
+// them what they may do.
+struct InterruptsHeld {
+    InterruptsHeld() {}
+};
+#else
 // Holds the interrupt signals off while the files change hands.
 class InterruptsHeld {
   public:
@@ -207,15 +213,6 @@ bool RunFiles::Commit() {
     return true;
 }
 
-void RunFiles::Discard() {
-    if (design_) std::fclose(design_);
-    design_ = nullptr;
-    DiscardRunFiles();
-    if (temp_) std::fclose(temp_);
-    temp_ = nullptr;
-    if (stage != kFinished) stage = kNoRun;
-}
-
 void DiscardRunFiles() {
     // A stand-in still open goes when its handle closes, at the latest when
     // the program ends.
@@ -314,16 +311,6 @@ bool RunFiles::Commit() {
     return true;
 }
 
-void RunFiles::Discard() {
-    InterruptsHeld held;
-    if (design_) std::fclose(design_);
-    design_ = nullptr;
-    DiscardRunFiles();
-    if (temp_) std::fclose(temp_);
-    temp_ = nullptr;
-    if (stage != kFinished) stage = kNoRun;
-}
-
 void DiscardRunFiles() {
     if (stand_in_real[0]) unlink(stand_in_real);
     stand_in_real[0] = '\0';
@@ -337,6 +324,16 @@ bool DiscardRunFilesOnInterrupt() {
     return true;
 }
 #endif
+
+void RunFiles::Discard() {
+    InterruptsHeld held;
+    if (design_) std::fclose(design_);
+    design_ = nullptr;
+    DiscardRunFiles();
+    if (temp_) std::fclose(temp_);
+    temp_ = nullptr;
+    if (stage != kFinished) stage = kNoRun;
+}
 
 bool RunFiles::FinishTemp() {
     return std::fflush(temp_) == 0 && !std::ferror(temp_);

@@ -16,13 +16,6 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-bool DosSameName(const char* a, const char* b) {
-    auto fold = [](char c) { return c == '/' ? '\\' : UpperAscii(c); };
-    for (; *a && *b; ++a, ++b)
-        if (fold(*a) != fold(*b)) return false;
-    return *a == *b;
-}
-
 #ifdef _WIN32
 
 size_t DosReadText(void* buffer, size_t size, std::FILE* stream) {
@@ -36,10 +29,6 @@ bool StartsAtRootFolder(const char*) {
 
 std::FILE* DosOpen(const char* path, const char* mode) {
     return std::fopen(path, mode);
-}
-
-int DosRemove(const char* path) {
-    return std::remove(path);
 }
 
 bool FileExists(const char* name) {
@@ -145,6 +134,10 @@ bool StartsAtRootFolder(const char* arg) {
     return stat(std::string(arg, end).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool DosResolve(const char* path, std::string& real) {
+    return Resolve(path, real);
+}
+
 std::FILE* DosOpen(const char* path, const char* mode) {
     std::string real;
     if (!Resolve(path, real)) {
@@ -158,15 +151,6 @@ std::FILE* DosOpen(const char* path, const char* mode) {
         return nullptr;
     }
     return std::fopen(real.c_str(), mode);
-}
-
-int DosRemove(const char* path) {
-    std::string real;
-    if (!Resolve(path, real)) {
-        errno = ENOENT;
-        return -1;
-    }
-    return std::remove(real.c_str());
 }
 
 bool FileExists(const char* name) {

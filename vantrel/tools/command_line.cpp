@@ -1,0 +1,19 @@
+#include "tools/command_line.h"
+
+std::string ProgramWord(const std::string& programPath) {
+    if (programPath.find_first_of(" \t") == std::string::npos) return programPath;
+    return '"' + programPath + '"';
+}
+
+std::optional<std::string> EditorCommandLine(const std::string& programPath,
+                                             const std::string& designPath) {
+    if (designPath.find('"') != std::string::npos) return std::nullopt;
+    std::string commandLine = ProgramWord(programPath);
+    if (!designPath.empty()) commandLine += " \"" + designPath + '"';
+    return commandLine;
+}
+
+std::string RefusedDesignPathMessage(const std::string& designPath) {
+    return "The editor was not started: the design path\n" + designPath +
+           "\ncontains a double quote, which no file name may hold.";
+}

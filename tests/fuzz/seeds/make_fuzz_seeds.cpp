@@ -76,6 +76,17 @@ const std::string kDesignLogs[] = {
     "a,b,1,c,after\n",
 };
 
+// Project files: six quoted key and value lines; the writer's own form, and
+// files edited by hand.
+const std::string kProjectFiles[] = {
+    ("\"Quillon Design\",\"C:\\DESIGNS\\AMP.SCH\"\r\n\"Plexor Design\",\"C:\\DESIGNS\\AMP.DDF\"\r\n"
+     "\"Engineer\",\"J. Smith\"\r\n\"Description\",\"Amplifier\"\r\n\"Version\",\"1.09\"\r\n"
+     "\"Last Modified\",\"22-Dec-2026\""),
+    ("\"Version\",\"9.9.\"\n\"Engineer\",\"a\"\"Engineer\",\"b\"\n\"Description\",\"x\r\ny\"\n"
+     "\"Last Modified\",\"\n\"Quillon Design\","),
+    "\"Version\",\"\"\r\r\n\"Plexor Design\",\"\0\"\n"s,
+};
+
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
@@ -144,6 +155,8 @@ int main(int argc, char** argv) {
                    std::vector<std::string>(std::begin(kFormats), std::end(kFormats)));
         WriteSeeds(Folder(out, "design_log"),
                    std::vector<std::string>(std::begin(kDesignLogs), std::end(kDesignLogs)));
+        WriteSeeds(Folder(out, "project_file"),
+                   std::vector<std::string>(std::begin(kProjectFiles), std::end(kProjectFiles)));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_fuzz_seeds: %s\n", error.what());
         return 1;

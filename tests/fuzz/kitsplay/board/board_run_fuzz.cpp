@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzFolder folder;
-    RunOnePlacement("/B", folder.Write("FUZZ.LIB", data, size), size);
+    RunOnePlacement("/B", folder, data, size);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tools/command_line.h"
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 
 namespace {
 

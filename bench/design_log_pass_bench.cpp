@@ -20,10 +20,10 @@ std::string ExtensionOf(std::string_view path) {
     return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
 }
 
-// Events that name designs, report checks and warn, without a reset, so
-// that the whole log is worked through as the shell would.
+// A log the pass acts on without deleting it, so that the shell reads it
+// again every second: designs named, checks passed and failed, no warning.
 std::string LongLog(int lines) {
-    static const int kEvents[] = {1, 3, 4, 6, 7, 9, 12, 13, 14, 16, 20, 2, 3, 11};
+    static const int kEvents[] = {1, 3, 4, 7, 9, 13, 14, 16, 20, 2, 3, 11, 21, 10};
     std::string log;
     log.reserve(static_cast<std::size_t>(lines) * 72);
     for (int i = 0; i < lines; ++i) {
@@ -45,18 +45,18 @@ int main(int argc, char** argv) {
 
     constexpr int kRuns = 15;
     double bestMs = 0;
-    bool warned = false;
+    bool kept = false;
     for (int run = 0; run < kRuns; ++run) {
         DesignLogMemory memory;
         const auto start = std::chrono::steady_clock::now();
         const DesignLogPass pass = RunDesignLogPass(log, memory, ExtensionOf);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        warned = pass.warning.has_value();
+        kept = pass.schematicDesign && pass.boardDesign && !pass.deleteLog;
         bestMs = run == 0 ? took.count() : std::min(bestMs, took.count());
     }
     std::printf("%8s %10s %10s %10s %7s\n", "lines", "bytes", "pass ms", "limit ms", "ratio");
     std::printf("%8d %10zu %10.2f %10.2f %7.2f%s\n", lines, log.size(), bestMs, limitMs,
-                bestMs / limitMs, warned ? "" : " (no warning: the log did not work)");
+                bestMs / limitMs, kept ? "" : " (the log did not work as meant)");
     return bestMs <= limitMs ? 0 : 1;
 }

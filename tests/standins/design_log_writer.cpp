@@ -13,7 +13,7 @@
 // with CR LF. Exit status: 0 written, 1 usage, 2 the log could not be
 // written within ten seconds.
 
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/modeless_windows.h"
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "projects_gui_support.h"
 
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -113,6 +113,44 @@ TEST_F(ProjectCommandsTest, SavingAnUntitledProjectAsksForTheFile) {
     ASSERT_TRUE(shell.CloseAndWait());
     EXPECT_EQ(RegistryString(kShellSettingKey, "LastFile"), std::optional<std::string>(path));
     EXPECT_EQ(RegistryString(kRecentFilesKey, "File1"), std::optional<std::string>(path));
+}
+
+TEST_F(ProjectCommandsTest, RecentFilesKeepTheNineNewest) {
+    std::vector<std::string> older;
+    for (int n = 1; n <= 9; ++n) {
+        older.push_back(ProjectFilePath("older" + std::to_string(n) + ".tsp"));
+        SetRegistryString(kRecentFilesKey, "File" + std::to_string(n), older.back());
+    }
+    const std::string path = ProjectFilePath("newest.tsp");
+    ShellProcess shell;
+    ASSERT_NE(StartWithLastProject(shell, path, "Max", "1.00"), nullptr);
+    ASSERT_TRUE(shell.CloseAndWait());
+    EXPECT_EQ(RegistryString(kRecentFilesKey, "File1"), std::optional<std::string>(path));
+    for (int n = 2; n <= 9; ++n)
+        EXPECT_EQ(RegistryString(kRecentFilesKey, "File" + std::to_string(n)),
+                  std::optional<std::string>(older[static_cast<size_t>(n - 2)]))
+            << n;
+    EXPECT_EQ(RegistryString(kRecentFilesKey, "File10"), std::nullopt);
+}
+
+TEST_F(ProjectCommandsTest, SaveIsRefusedWhileAnotherProgramReadsTheProject) {
+    const std::string path = ProjectFilePath("shared.tsp");
+    ShellProcess shell;
+    const HWND window = StartWithLastProject(shell, path, "Oda", "1.00");
+    ASSERT_NE(window, nullptr);
+    TypeInto(FindControl(window, kEngineerEdit), "Pia");
+    ASSERT_TRUE(TitleBecomes(window, "Vantrel - [" + path + " *]"));
+    // The reader lets everyone else read, write and delete the file meanwhile.
+    const HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    PostCommand(window, kSaveProjectCommand);
+    AnswerMessageBox(shell, "Failed to save file " + path);
+    CloseHandle(reader);
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), ProjectText("Oda", "1.00"));
+    EXPECT_EQ(WindowText(window), "Vantrel - [" + path + " *]");
+    EXPECT_EQ(FilesInFolder(kProjectFolder), std::vector<std::string>{"shared.tsp"});
 }
 
 TEST_F(ProjectCommandsTest, RecentEntryOfADeletedFileIsRemoved) {

@@ -1,5 +1,7 @@
 #include "projects_gui_support.h"
 
+#include <algorithm>
+
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -25,17 +27,6 @@ LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL,
                         static_cast<UINT>(kActionDeadline.count()), &result);
     return static_cast<LRESULT>(result);
-}
-
-void DeleteFolderFiles(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            DeleteFileA((folder + "\\" + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
 }
 
 } // namespace
@@ -68,6 +59,24 @@ void ChooseFileInDialog(HWND dialog, const std::string& path) {
     if (name == nullptr) name = GetDlgItem(dialog, kFileNameEdit);
     SendWithin(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostCommand(dialog, IDOK);
+}
+
+std::vector<std::string> FilesInFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void DeleteFolderFiles(const std::string& folder) {
+    for (const std::string& name : FilesInFolder(folder))
+        DeleteFileA((folder + "\\" + name).c_str());
 }
 
 void EmptyProjectFolder() {

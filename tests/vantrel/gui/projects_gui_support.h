@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace rig {
 
@@ -38,6 +39,11 @@ void TypeInto(HWND control, const std::string& text);
 // Types a full path into an open or save dialog and confirms it.
 void ChooseFileInDialog(HWND dialog, const std::string& path);
 
+// Names of the files (not folders) in a folder given without a trailing
+// backslash, in sorted order.
+std::vector<std::string> FilesInFolder(const std::string& folder);
+// Deletes the files (not the folders) in a folder.
+void DeleteFolderFiles(const std::string& folder);
 // Removes and recreates kProjectFolder, empty.
 void EmptyProjectFolder();
 std::string ProjectFilePath(const std::string& name);

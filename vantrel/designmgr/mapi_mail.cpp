@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "framework/modeless_windows.h"
 #include "common/suite_programs.h"
+#include "framework/modeless_windows.h"
 
 namespace {
 

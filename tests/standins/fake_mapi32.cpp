@@ -1,5 +1,8 @@
 // A mail library for tests and demos, loaded in place of the system's
-// MAPI32.DLL (WINEDLLOVERRIDES="mapi32=n", the DLL beside the program). Its
+// MAPI32.DLL from beside the program once Wine is told to prefer it: by
+// WINEDLLOVERRIDES="mapi32=n" in the environment Wine starts with (a child
+// process does not take it over), or for one program by the value
+// mapi32=native under HKCU\Software\Wine\AppDefaults\<program>\DllOverrides. Its
 // MAPISendMail writes down everything it receives, appending one block per
 // call to the file named by FAKE_MAPI_RECORD (default: MAPI32.log beside the
 // DLL), and returns the number in FAKE_MAPI_RESULT (default 0, success).

@@ -56,9 +56,14 @@ class DesignManagerTest : public ProjectsGuiTest {
         SwitchDesignManager(true);
     }
     void TearDown() override {
-        // A board editor the shell started.
-        if (HWND editor = FindWindowA("PXWIN32", nullptr)) PostMessageA(editor, WM_CLOSE, 0, 0);
-        WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
+        // A board editor the shell started: it records its start before its window is up.
+        if (!StandInRecord("pxwin.exe").empty()) {
+            HWND editor = nullptr;
+            WaitUntil([&] { return (editor = FindWindowA("PXWIN32", nullptr)) != nullptr; },
+                      kStartDeadline);
+            if (editor) PostMessageA(editor, WM_CLOSE, 0, 0);
+            WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
+        }
         DeleteFileA(kLog.c_str());
     }
     static void SwitchDesignManager(bool on) {

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // With delete access the log can be deleted on the handle it was read
@@ -15,14 +18,22 @@ HANDLE OpenExclusively(const std::string& path) {
     return INVALID_HANDLE_VALUE;
 }
 
+// Nobody else has the log open, so its size stays as it was at the open.
 bool ReadWhole(HANDLE file, std::string& text) {
-    char buffer[64 * 1024];
-    for (;;) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size) || static_cast<uint64_t>(size.QuadPart) > text.max_size())
+        return false;
+    text.resize(static_cast<std::size_t>(size.QuadPart));
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 30));
         DWORD got = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return false;
-        if (got == 0) return true;
-        text.append(buffer, got);
+        if (!ReadFile(file, &text[done], chunk, &got, nullptr)) return false;
+        if (got == 0) break;
+        done += got;
     }
+    text.resize(done);
+    return true;
 }
 
 bool DeleteOnClose(HANDLE file) {

@@ -72,6 +72,9 @@ bool ReadSuiteProfile(ShellSettings& settings, SettingsStore& store) {
     settings.schematicEditor = PathInFolder(settings.execPath, kSchematicEditor.fileName);
     settings.boardEditor = PathInFolder(settings.execPath, kBoardEditor.fileName);
     settings.libraryManager = PathInFolder(settings.execPath, kLibraryManager.fileName);
+    const std::string support =
+        IniText(store, profile, kCommon, "SupportAddress").substr(0, kValueChars);
+    settings.supportAddress = support.empty() ? kDefaultSupportAddress : support;
     WriteSuiteProfile(settings, store);
     return true;
 }

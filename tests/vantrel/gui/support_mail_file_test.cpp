@@ -80,7 +80,6 @@ class SupportMailFileTest : public ProjectsGuiTest {
                                    SuiteProfilePath().c_str());
         CreateDirectoryA("C:\\TessaronRig\\Sheets", nullptr);
         CreateDirectoryA("C:\\TessaronRig\\Boards", nullptr);
-        WriteFileBytes(kLog, "Not a line the Design Manager acts on\r\n");
         WriteFileBytes(kSchematic, AllByteValues());
         WriteFileBytes(kBoard, std::string(3000, 'B') + "\r\n");
     }
@@ -139,43 +138,60 @@ class SupportMailFileTest : public ProjectsGuiTest {
 
 TEST_F(SupportMailFileTest, YesSavesTheMessageInTheProjectFolderAndOpensIt) {
     const std::string comment = "Dear support,\r\nthe board caf\xE9 will not route.";
-    ShellProcess shell;
-    const HWND question = AskAfterSending(shell, comment);
-    ASSERT_NE(question, nullptr);
-    // The Design Manager is off while the question is open.
-    EXPECT_EQ(DesignManagerSwitch(), "0");
-    PostCommand(question, IDYES);
+    const MessageAttachment log{"dmlog.txt", "Not a line the Design Manager acts on\r\n"};
+    const MessageAttachment schematic{"amp.tssch", AllByteValues()};
+    const MessageAttachment board{"amp.ddf", std::string(3000, 'B') + "\r\n"};
+    struct Case {
+        const char* name;
+        bool boardExists;
+        std::vector<MessageAttachment> attachments;
+    };
+    // A ticked design that does not exist is left out, as for the mail client.
+    for (const Case& c : {Case{"all three files", true, {log, schematic, board}},
+                          Case{"no board design file", false, {log, schematic}}}) {
+        SCOPED_TRACE(c.name);
+        // The shell deletes the log when it closes.
+        WriteFileBytes(kLog, log.bytes);
+        if (!c.boardExists) DeleteFileA(kBoard.c_str());
+        DeleteFileA(kMailFile.c_str());
+        DeleteFileA(kOpenedRecord);
+        ShellProcess shell;
+        const HWND question = AskAfterSending(shell, comment);
+        ASSERT_NE(question, nullptr);
+        // The Design Manager is off while the question is open.
+        EXPECT_EQ(DesignManagerSwitch(), "0");
+        PostCommand(question, IDYES);
 
-    const HWND dialog = shell.WaitForDialog(kSaveDialog);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(WindowText(GetDlgItem(dialog, 1148)), "Vantrel support question.eml");
-    EXPECT_EQ(DesignManagerSwitch(), "0");
-    // Saved where the dialog starts: the project's folder.
-    PostCommand(dialog, IDOK);
-    ASSERT_TRUE(WaitUntil([] { return ReadFileBytes(kOpenedRecord).has_value(); }, kActionDeadline))
-        << "the file was not opened";
-    const std::string opened = ReadFileBytes(kOpenedRecord).value_or("");
-    const std::string tail = "/drive_c/TessaronRig/Projects/Vantrel%20support%20question.eml\n";
-    EXPECT_EQ(opened.rfind("file:///", 0), 0u) << opened;
-    EXPECT_TRUE(opened.size() > tail.size() &&
-                opened.compare(opened.size() - tail.size(), tail.size(), tail) == 0)
-        << opened;
+        const HWND dialog = shell.WaitForDialog(kSaveDialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, 1148)), "Vantrel support question.eml");
+        EXPECT_EQ(DesignManagerSwitch(), "0");
+        // Saved where the dialog starts: the project's folder.
+        PostCommand(dialog, IDOK);
+        ASSERT_TRUE(
+            WaitUntil([] { return ReadFileBytes(kOpenedRecord).has_value(); }, kStartDeadline))
+            << "the file was not opened";
+        const std::string opened = ReadFileBytes(kOpenedRecord).value_or("");
+        const std::string tail = "/TessaronRig/Projects/Vantrel%20support%20question.eml\n";
+        EXPECT_EQ(opened.rfind("file:///", 0), 0u) << opened;
+        EXPECT_TRUE(opened.size() > tail.size() &&
+                    opened.compare(opened.size() - tail.size(), tail.size(), tail) == 0)
+            << opened;
 
-    SupportMessage expected;
-    expected.to = kAddress;
-    expected.subject = "Vantrel support question";
-    expected.note = Utf8FromAnsi(comment);
-    expected.attachments = {{"dmlog.txt", "Not a line the Design Manager acts on\r\n"},
-                            {"amp.tssch", AllByteValues()},
-                            {"amp.ddf", std::string(3000, 'B') + "\r\n"}};
-    const std::string written = ReadFileBytes(kMailFile).value_or("");
-    EXPECT_EQ(WithoutDate(written), WithoutDate(WriteSupportMessage(expected).value_or("")));
-    EXPECT_NE(written.find("\r\nDate: "), std::string::npos);
-    // Nothing else was left in the folder, no temporary file either.
-    EXPECT_EQ(FilesInFolder(kProjectFolder),
-              (std::vector<std::string>{"Vantrel support question.eml", "amp.tsp"}));
-    EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
-    ASSERT_TRUE(shell.CloseAndWait());
+        SupportMessage expected;
+        expected.to = kAddress;
+        expected.subject = "Vantrel support question";
+        expected.note = Utf8FromAnsi(comment);
+        expected.attachments = c.attachments;
+        const std::string written = ReadFileBytes(kMailFile).value_or("");
+        EXPECT_EQ(WithoutDate(written), WithoutDate(WriteSupportMessage(expected).value_or("")));
+        EXPECT_NE(written.find("\r\nDate: "), std::string::npos);
+        // Nothing else was left in the folder, no temporary file either.
+        EXPECT_EQ(FilesInFolder(kProjectFolder),
+                  (std::vector<std::string>{"Vantrel support question.eml", "amp.tsp"}));
+        EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
+        ASSERT_TRUE(shell.CloseAndWait());
+    }
 }
 
 TEST_F(SupportMailFileTest, NoOrCancelLeavesNothingBehind) {

@@ -13,13 +13,6 @@
 namespace rig {
 namespace {
 
-constexpr int kEmailTab = 2;
-constexpr int kCommentEdit = 1025;
-constexpr int kSchematicBox = 1012;
-constexpr int kBoardBox = 1017;
-constexpr int kLogBox = 1023;
-constexpr int kSendButton = 1008;
-
 constexpr char kNoMailClient[] =
     "You should have a MAPI mail client installed before you can send mail";
 constexpr char kOffer[] =

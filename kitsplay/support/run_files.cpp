@@ -170,13 +170,17 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
     if (SameFile(source, IdentityOfPath(design_path))) return design_path;
     if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
     if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
-    if (!Keep(design_real, design_path) || !Keep(stand_in_real, stand_in_path)) return design_path;
+    if (!Keep(design_real, design_path) || std::strlen(stand_in_path) >= kRealPathMax)
+        return design_path;
 
     constexpr DWORD kRefusing = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
     const DWORD design_attributes = GetFileAttributesA(design_path);
     if (design_attributes != INVALID_FILE_ATTRIBUTES) {
         if (design_attributes & kRefusing) return design_path;
-        HANDLE earlier = CreateFileA(design_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        // Shared for deleting too, so that a run putting its design in place
+        // meanwhile is not stopped by this look.
+        HANDLE earlier = CreateFileA(design_path, GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
         if (earlier == INVALID_HANDLE_VALUE) return design_path;
         CloseHandle(earlier);
@@ -209,10 +213,12 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (stand_in == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        stand_in_real[0] = '\0';
         return error == ERROR_FILE_EXISTS || error == ERROR_ACCESS_DENIED ? stand_in_path
                                                                           : design_path;
     }
+    // Only now is the stand-in this run's: a run refused earlier must not
+    // remove the stand-in of the run that holds the design.
+    Keep(stand_in_real, stand_in_path);
     design_ = StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(stand_in), _O_BINARY), "wb",
                        design_buffer);
     return nullptr;

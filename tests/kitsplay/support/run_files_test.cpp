@@ -306,18 +306,21 @@ TEST(RunFaults, ASecondRunOnTheSameDesignIsRefused) {
         TempFolder folder;
         Prepare(folder, *mode);
         {
+            // The run that holds the design is writing its stand-in.
             HeldFile held(folder.File(mode->Temp()));
+            folder.Write(mode->StandIn(), "being written");
             ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"});
             EXPECT_EQ(result.status, 1) << mode->option;
             const std::string refusal = "Cannot create " + Mode::Shown(mode->Temp()) + ".\r\n";
             EXPECT_EQ(Tail(result.output, refusal.size()), refusal) << mode->option;
             EXPECT_EQ(folder.Read(mode->Design()), kEarlier) << mode->option;
-            EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option;
+            EXPECT_EQ(folder.Read(mode->StandIn()), "being written") << mode->option;
         }
         // Once the other run has ended its leftover is taken up.
         EXPECT_EQ(RunKitsplay(folder.path(), {mode->option, "/P", "lib"}).status, 0);
         EXPECT_EQ(folder.Read(mode->Design()), CompleteDesign(*mode)) << mode->option;
         EXPECT_FALSE(fs::exists(folder.File(mode->Temp()))) << mode->option;
+        EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option;
     }
 }
 

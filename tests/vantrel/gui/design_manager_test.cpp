@@ -144,6 +144,21 @@ TEST_F(DesignManagerTest, APathWithAQuoteNeverReachesTheBoardEditor) {
     EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
 }
 
+TEST_F(DesignManagerTest, ABoardEditorThatCannotStartIsReportedAndTheLogStillGoes) {
+    WriteSuiteProfile(TypicalSuiteProfile(std::string("C:\\TessaronRig\\Nowhere")));
+    SwitchDesignManager(true);
+    WriteFileBytes(kLog, LogLine(1, kSchematic) + LogLine(5, "-"));
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    AnswerMessageBox(shell, "Failed to execute : C:\\TessaronRig\\Nowhere\\pxwin.exe "
+                            "\"C:\\TessaronRig\\Sheets\\amp.DDF\" \nError code 2");
+    EXPECT_FALSE(Exists(kLog));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return PageText(window, kBoardPathEdit) == "C:\\TessaronRig\\Sheets\\amp.DDF"; },
+        kActionDeadline));
+}
+
 TEST_F(DesignManagerTest, SwitchedOffTheLogIsNeitherReadNorDeletedUntilSwitchedOn) {
     SwitchDesignManager(false);
     WriteFileBytes(kLog, LogLine(1, kSchematic) + LogLine(12, "x"));

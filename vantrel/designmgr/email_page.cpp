@@ -8,6 +8,7 @@
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
 #include "designmgr/mapi_mail.h"
+#include "designmgr/support_mail_file.h"
 #include "framework/dialog_focus.h"
 #include "framework/message_box.h"
 #include "projects/editor_running.h"
@@ -120,4 +121,13 @@ void CEmail::OnSendSupportMail() {
     const MailResult result = mail.SendMail(settings_.supportAddress, kSupportSubject,
                                             attachments.paths, attachments.names, comment_);
     if (const auto message = MailResultMessage(result)) ShowMessage(*message, window_.Owner());
+    // Without a mail client the message can still leave as an e-mail file,
+    // saved by default beside the project.
+    if (MailClientUnavailable(result)) {
+        const std::string folder = project_.projectFile.empty() ? settings_.projectPath
+                                                                : DirectoryOf(project_.projectFile);
+        OfferSupportMailFile(window_.Owner(), folder,
+                             {settings_.supportAddress, kSupportSubject, attachments.paths,
+                              attachments.names, comment_});
+    }
 }

@@ -11,13 +11,6 @@
 namespace rig {
 namespace {
 
-constexpr int kEmailTab = 2;
-constexpr int kCommentEdit = 1025;
-constexpr int kSchematicBox = 1012;
-constexpr int kBoardBox = 1017;
-constexpr int kLogBox = 1023;
-constexpr int kSendButton = 1008;
-
 const std::string kLog = std::string(kSuiteFolder) + "\\dmlog.txt";
 
 // Which libraries Wine loads from beside Vantrel.exe rather than its own.
@@ -208,8 +201,15 @@ TEST_F(SupportMailTest, WithoutAMailClientNothingIsSent) {
     const HWND window = StartShell(shell);
     ASSERT_NE(window, nullptr);
     const HWND page = ShowEmailPage(window);
-    SendAndAnswer(shell, page,
-                  "You should have a MAPI mail client installed before you can send mail");
+    ClickButton(page, kSendButton);
+    AnswerMessageBox(shell,
+                     "You should have a MAPI mail client installed before you can send mail");
+    // The offer of an e-mail file instead (support_mail_file_test.cpp), declined.
+    AnswerMessageBox(shell,
+                     "Save the message with its attachments as an e-mail file, to send from any "
+                     "mail program?",
+                     IDNO);
+    EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
     EXPECT_EQ(Record(), "");
 }
 

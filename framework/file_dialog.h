@@ -12,6 +12,9 @@
 struct FileDialogOptions {
     std::string title;
     std::string initialFolder;
+    // What the file-name box shows at first; left empty when it does not fit
+    // the file-name buffer.
+    std::string initialName;
     // Pairs of description and pattern, e.g. {"All Files (*.*)", "*.*"}.
     std::vector<std::pair<std::string, std::string>> filters;
     std::string defaultExtension;
@@ -22,3 +25,11 @@ struct FileDialogOptions {
 // file-name buffer holds 256 characters.
 bool ShowOpenFileDialog(HWND owner, const FileDialogOptions& options, std::string& path);
 bool ShowSaveFileDialog(HWND owner, const FileDialogOptions& options, std::string& path);
+
+enum class FileDialogResult { Chosen, Cancelled, TooManyFiles };
+
+// An open dialog in which several files may be selected, with the same
+// buffer: their full paths in the dialog's order. TooManyFiles when the
+// selection does not fit the buffer.
+FileDialogResult ShowOpenFilesDialog(HWND owner, const FileDialogOptions& options,
+                                     std::vector<std::string>& paths);

@@ -66,6 +66,7 @@ bool ReadSuiteProfile(ShellSettings& settings, SettingsStore& store) {
     settings.schematicEditor = settings.execPath + kSchematicEditor.fileName;
     settings.boardEditor = settings.execPath + kBoardEditor.fileName;
     settings.libraryManager = settings.execPath + kLibraryManager.fileName;
+    settings.updateSite = IniText(store, profile, kCommon, "UpdateSite");
     WriteSuiteProfile(settings, store);
     return true;
 }

@@ -63,9 +63,9 @@ CShellDlg::CShellDlg(ShellSettings& settings)
     : CDialog(IDD_SHELL, nullptr), tipDialog(this, settings),
       projectsPage(settings, settings, *this),
       settings_(settings), projectContext_{*this, settings, settings, projectsPage},
-      pages_{{{"Projects", &projectsPage},
-              {"Design Manager", &designManagerPage},
-              {"E-mail", &emailPage}}} {
+      toolContext_{*this, settings, settings}, pages_{{{"Projects", &projectsPage},
+                                                       {"Design Manager", &designManagerPage},
+                                                       {"E-mail", &emailPage}}} {
     CWinApp& app = *CurrentApp();
     icons_[0] = app.LoadIcon(IDI_SHELL);
     // The buttons are too small for the large icons.
@@ -204,6 +204,7 @@ void CShellDlg::RunAboutBox() {
 
 bool CShellDlg::OnCommand(int id, int code, HWND control) {
     if (RunProjectCommand(id, projectContext_)) return true;
+    if (RunToolCommand(id, toolContext_)) return true;
     using WindowCommand = void (*)(CShellDlg&);
     static const CommandRow<WindowCommand> kWindowCommands[] = {
         {ID_EXIT, [](CShellDlg& shell) { shell.CDialog::OnOK(); }},

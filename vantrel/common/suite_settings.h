@@ -22,4 +22,7 @@ struct SuiteSettings {
     std::string libraryManager;
     std::string lastFile;
     std::string logFile;
+    // The maker's web site, whose update page Live Update opens; empty for
+    // the default.
+    std::string updateSite;
 };

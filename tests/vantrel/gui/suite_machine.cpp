@@ -161,9 +161,10 @@ void InstallSuite() {
         FindClose(search);
     }
     const std::string standIns = TestProgramFolder() + "..\\standins\\";
-    for (const SuiteProgram* program : {&kSchematicEditor, &kBoardEditor, &kLibraryManager})
-        CopyFileA((standIns + program->fileName).c_str(), SuiteFile(program->fileName).c_str(),
-                  FALSE);
+    for (const char* fileName :
+         {kSchematicEditor.fileName, kBoardEditor.fileName, kLibraryManager.fileName,
+          kLibraryCompiler.fileName, kLibraryLister.fileName, kLibraryListerBatch})
+        CopyFileA((standIns + fileName).c_str(), SuiteFile(fileName).c_str(), FALSE);
 }
 
 void WriteTipFile(const std::string& content) {

@@ -55,7 +55,9 @@ std::optional<DWORD> RegistryNumber(const std::string& key, const std::string& n
 // for comparing a whole branch before and after.
 std::map<std::string, std::string> RegistryBranch(const std::string& key);
 
-// Empties the suite folder and copies the stand-in programs into it.
+// Empties the suite folder and copies the stand-in programs into it: the
+// editors, the library manager, the library compiler and the lister with
+// its batch file.
 void InstallSuite();
 // Replaces the suite folder's tip file with exactly these bytes.
 void WriteTipFile(const std::string& content);

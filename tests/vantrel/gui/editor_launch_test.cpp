@@ -42,10 +42,7 @@ TEST_P(EditorLaunchTest, StartsTheProgramWithItsDesignAndFocusesTheTabs) {
                           kActionDeadline));
     EXPECT_EQ(shell.WaitForMessageBox(milliseconds(0)), nullptr)
         << "no message for a started program";
-    for (const char* name : {"Qlwin32", "pxwin", "QlShelf"}) {
-        if (const HWND started = FindWindowA(nullptr, (std::string(name) + " stand-in").c_str()))
-            PostMessageA(started, WM_CLOSE, 0, 0);
-    }
+    CloseStandIn(c.program);
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
@@ -89,7 +86,7 @@ TEST_F(ToolsGuiTest, AProgramFolderWithABlankIsQuoted) {
     const std::string log = folder + "\\pxwin.log";
     ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(log).has_value(); }, kStartDeadline));
     EXPECT_EQ(*ReadFileBytes(log), "\"" + folder + "\\pxwin.exe\" \"C:\\B\\amp.ddf\"\r\n");
-    if (const HWND started = FindWindowA("PXWIN32", nullptr)) PostMessageA(started, WM_CLOSE, 0, 0);
+    CloseStandIn("pxwin.exe");
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
@@ -105,7 +102,7 @@ TEST_F(ToolsGuiTest, AnEmptyProgramFolderGivesTheBareName) {
     ASSERT_TRUE(
         WaitUntil([&] { return StandInRecord("Qlwin32.exe").size() == 1; }, kStartDeadline));
     EXPECT_EQ(StandInRecord("Qlwin32.exe").front(), "Qlwin32.exe");
-    if (const HWND started = FindWindowA("qlwin32", nullptr)) PostMessageA(started, WM_CLOSE, 0, 0);
+    CloseStandIn("Qlwin32.exe");
     EXPECT_TRUE(shell.CloseAndWait());
 }
 

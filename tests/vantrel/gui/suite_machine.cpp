@@ -167,6 +167,17 @@ void InstallSuite() {
         CopyFileA((standIns + fileName).c_str(), SuiteFile(fileName).c_str(), FALSE);
 }
 
+void PrepareMachine(const std::string& tips) {
+    ClearMakerKey();
+    InstallSuite();
+    WriteTipFile(tips);
+    WriteSuiteProfile(TypicalSuiteProfile(kSuiteFolder));
+    SetRegistryString(kSuiteDirectoriesKey, "Project Path", "C:\\TessaronRig\\Projects");
+    SetRegistryString(kSuiteDirectoriesKey, "Sheet Path", "C:\\TessaronRig\\Sheets");
+    SetRegistryString(kBoardDirectoriesKey, "PCBs Path", "C:\\TessaronRig\\Boards");
+    SetRegistryString(kBoardDirectoriesKey, "Library Path", "C:\\TessaronRig\\Libraries");
+}
+
 void WriteTipFile(const std::string& content) {
     WriteFileBytes(SuiteFile("Tipofday.txt"), content);
 }

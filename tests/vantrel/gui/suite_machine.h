@@ -62,6 +62,11 @@ void InstallSuite();
 // Replaces the suite folder's tip file with exactly these bytes.
 void WriteTipFile(const std::string& content);
 void RemoveTipFile();
+// The machine every GUI test starts from: the suite installed with these
+// tips, a Tessaron.ini that points at it, the suite's directory keys
+// (C:\TessaronRig\Projects, Sheets, Boards, Libraries) and no settings of
+// the shell.
+void PrepareMachine(const std::string& tips);
 // Lines that a stand-in program recorded, one per start; empty when it never ran.
 std::vector<std::string> StandInRecord(const std::string& programFileName);
 

@@ -15,6 +15,16 @@ std::vector<StandInStart> StandInStarts(const std::string& programFileName) {
     return starts;
 }
 
+void CloseStandIn(const std::string& programFileName) {
+    const std::string title = programFileName.substr(0, programFileName.rfind('.')) + " stand-in";
+    HWND window = nullptr;
+    if (!WaitUntil([&] { return (window = FindWindowA(nullptr, title.c_str())) != nullptr; },
+                   kStartDeadline))
+        return;
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    WaitUntil([&] { return IsWindow(window) == FALSE; }, kActionDeadline);
+}
+
 std::string ShortPath(const std::string& path) {
     char shortPath[MAX_PATH] = {};
     const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);

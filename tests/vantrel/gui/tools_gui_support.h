@@ -34,6 +34,10 @@ struct StandInStart {
 // Their starts in order, from <name>.log in the suite folder.
 std::vector<StandInStart> StandInStarts(const std::string& programFileName);
 
+// Closes the window of the editor or library manager stand-in started as
+// `programFileName` once it is up, and waits until it has gone.
+void CloseStandIn(const std::string& programFileName);
+
 // The system's short form of an existing path.
 std::string ShortPath(const std::string& path);
 // kSuiteFolder + "\\" + name.

@@ -12,8 +12,8 @@
 struct FileDialogOptions {
     std::string title;
     std::string initialFolder;
-    // What the file-name box shows at first; left empty when it does not fit
-    // the file-name buffer.
+    // The file name the dialog starts with; left out when the buffer below
+    // cannot hold it, since the dialog would then not open at all.
     std::string initialName;
     // Pairs of description and pattern, e.g. {"All Files (*.*)", "*.*"}.
     std::vector<std::pair<std::string, std::string>> filters;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "common/path_limits.h"
+
 bool PathExists(const std::string& path) {
     // The file system would treat these as patterns; a pattern names no one path.
     if (path.find_first_of("*?") != std::string::npos) return false;
@@ -9,5 +11,6 @@ bool PathExists(const std::string& path) {
 }
 
 void DeleteDesignLog(const std::string& logFile) {
-    if (!logFile.empty()) DeleteFileA(logFile.c_str());
+    // Never a file under a name that was cut or that no file can have.
+    if (!logFile.empty() && UsablePath(logFile) == logFile) DeleteFileA(logFile.c_str());
 }

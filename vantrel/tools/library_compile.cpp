@@ -5,6 +5,7 @@
 #include "common/child_process.h"
 #include "common/file_system.h"
 #include "common/path_helpers.h"
+#include "common/path_limits.h"
 #include "common/shell_window.h"
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
@@ -52,7 +53,9 @@ bool ChooseDestination(ShellWindow& window, const SuiteSettings& settings,
                        const std::string& firstSource, std::string& destination) {
     FileDialogOptions options = LibraryDialog("Destination library name", settings.libraryPath);
     options.defaultExtension = "l55";
-    options.initialName = settings.libraryPath + FileNameOf(ChangeExtension(firstSource, ".l55"));
+    const std::string proposal =
+        settings.libraryPath + FileNameOf(ChangeExtension(firstSource, ".l55"));
+    options.initialName = UsableDialogStart(settings.libraryPath, proposal).name;
     return ShowSaveFileDialog(window.Owner(), options, destination);
 }
 
@@ -70,9 +73,11 @@ void OnLibraryCompile(ShellWindow& window, const SuiteSettings& settings) {
     std::string destination;
     if (!ChooseDestination(window, settings, sources.front(), destination)) return;
 
-    const std::string compilerPath = settings.execPath + kLibraryCompiler.fileName;
-    if (!PathExists(compilerPath)) {
-        ShowMessage("Could not start " + compilerPath, window.Owner());
+    // A path the system cannot take counts as missing.
+    const std::string compilerPath = PathInFolder(settings.execPath, kLibraryCompiler.fileName);
+    if (compilerPath.empty() || !PathExists(compilerPath)) {
+        ShowMessage("Could not start " + settings.execPath + kLibraryCompiler.fileName,
+                    window.Owner());
         return;
     }
     folder.MoveTo(settings.execPath);

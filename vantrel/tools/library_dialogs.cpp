@@ -1,15 +1,15 @@
 #include "tools/library_dialogs.h"
 
+#include "common/path_limits.h"
+
 namespace {
 
-// A starting folder the dialog cannot take with a file name after it is
-// left out: the dialog then starts where the system chooses.
-constexpr size_t kRoomForName = 13;
-
+// A starting folder the dialog cannot take is left out: the dialog then
+// starts where the system chooses.
 FileDialogOptions Dialog(const char* title, const std::string& folder) {
     FileDialogOptions options;
     options.title = title;
-    if (folder.size() + kRoomForName < MAX_PATH) options.initialFolder = folder;
+    options.initialFolder = UsableDialogStart(folder).folder;
     options.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     return options;
 }

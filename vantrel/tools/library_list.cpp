@@ -7,6 +7,7 @@
 #include "common/file_system.h"
 #include "common/launch_messages.h"
 #include "common/launch_program.h"
+#include "common/path_limits.h"
 #include "common/shell_window.h"
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
@@ -38,22 +39,24 @@ void OnLibraryList(ShellWindow& window, const SuiteSettings& settings) {
                             LibraryDialog("Destination library name", settings.libraryPath),
                             library))
         return;
+    // Paths the system cannot take count as missing.
     const std::string batch = settings.execPath + kLibraryListerBatch;
-    if (!PathExists(settings.execPath + kLibraryLister.fileName)) {
+    const std::string lister = PathInFolder(settings.execPath, kLibraryLister.fileName);
+    if (lister.empty() || !PathExists(lister)) {
         ShowMessage("Could not start " + batch, window.Owner());
         return;
     }
     folder.MoveTo(settings.execPath);
     const std::string shortLibrary = ShortForm(library);
     const std::string shortBatch = ShortForm(batch);
-    const std::string listing = settings.execPath + kLibraryListing;
+    const std::string listing = PathInFolder(settings.execPath, kLibraryListing);
     // An old listing is never shown for a new library.
-    DeleteFileA(listing.c_str());
-    if (!PathExists(batch)) {
+    if (!listing.empty()) DeleteFileA(listing.c_str());
+    if (UsablePath(batch).empty() || !PathExists(batch)) {
         ShowMessage("Could not find the program file : " + batch, window.Owner());
         return;
     }
-    if (!PathExists(library)) {
+    if (UsablePath(library).empty() || !PathExists(library)) {
         ShowMessage("Could not find : " + library, window.Owner());
         return;
     }
@@ -66,7 +69,7 @@ void OnLibraryList(ShellWindow& window, const SuiteSettings& settings) {
                           CommandWord(shortLibrary).c_str(), nullptr, SW_HIDE));
         if (opened <= 32) return;
         folder.Restore();
-        listed = WaitForListing(listing);
+        listed = !listing.empty() && WaitForListing(listing);
     }
     if (!listed) {
         ShowMessage("Failed to create a listing of the library", window.Owner());

@@ -6,10 +6,6 @@
 #include "wait_until.h"
 #include "window_probe.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 namespace rig {
 namespace {
 
@@ -135,24 +131,16 @@ TEST_F(ToolsGuiTest, ADesignPathWithAQuoteIsNeverPutOnACommandLine) {
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
-// The system shell hands the address to the web browser; Wine's hands it to
-// the programs its WineBrowser key names, here a script that notes it.
+// The system shell hands the address to the web browser; Wine's hands it
+// to xdg-open, whose stand-in in the tests' PATH notes it.
 class LiveUpdateTest : public ToolsGuiTest {
   protected:
     void SetUp() override {
         ToolsGuiTest::SetUp();
-        std::remove(BrowserLog().c_str());
-        SetRegistryString(kBrowserKey, "Browsers", TESSARON_FAKE_BROWSER);
+        DeleteFileA(kOpenedRecord);
     }
-    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, kBrowserKey); }
 
-    static std::string BrowserLog() { return std::string(TESSARON_FAKE_BROWSER) + ".log"; }
-    static std::string Opened() {
-        std::ifstream in(BrowserLog());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Opened() { return ReadFileBytes(kOpenedRecord).value_or(std::string()); }
     void OpensAndKeepsTheFocus(const std::string& expected) {
         ShellProcess shell;
         const HWND window = StartOnProject(shell);
@@ -168,7 +156,8 @@ class LiveUpdateTest : public ToolsGuiTest {
         EXPECT_TRUE(shell.CloseAndWait());
     }
 
-    static constexpr char kBrowserKey[] = "Software\\Wine\\WineBrowser";
+    // What the stand-in xdg-open (tests/standins/xdg-open) records.
+    static constexpr char kOpenedRecord[] = "C:\\TessaronRig\\xdg-open.log";
 };
 
 TEST_F(LiveUpdateTest, OpensTheUpdatePageOfTheDefaultSite) {

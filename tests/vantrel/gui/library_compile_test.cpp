@@ -184,7 +184,9 @@ TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByt
     ChooseDestination(shell, dialog, LibraryPath("AMP.L55"), true);
     const HWND box = shell.WaitForMessageBox();
     ASSERT_NE(box, nullptr);
-    const std::string text = MessageBoxText(box);
+    // The box may be up a moment before its text is.
+    std::string text;
+    EXPECT_TRUE(WaitUntil([&] { return !(text = MessageBoxText(box)).empty(); }, kActionDeadline));
     const std::string compiler = ShortPath(SuitePath("shapepak.exe"));
     const std::string parameters =
         "/n /b " + ShortPath(BoardPath("AMP.DDF")) + " " + ShortPath(LibraryPath("AMP.L55"));

@@ -158,7 +158,11 @@ TEST_F(LibraryListTest, NoListingWithinFifteenSeconds) {
     const HWND box = shell.WaitForMessageBox(std::chrono::milliseconds(25000));
     const DWORD waited = GetTickCount() - start;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), "Failed to create a listing of the library");
+    // The box may be up a moment before its text is.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return MessageBoxText(box) == "Failed to create a listing of the library"; },
+        kActionDeadline))
+        << MessageBoxText(box);
     EXPECT_GE(waited, 14000u);
     EXPECT_LE(waited, 20000u);
     PostCommand(box, IDOK);

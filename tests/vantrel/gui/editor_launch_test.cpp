@@ -84,6 +84,8 @@ TEST_F(ToolsGuiTest, AProgramFolderWithABlankIsQuoted) {
     EXPECT_EQ(*ReadFileBytes(log), "\"" + folder + "\\pxwin.exe\" \"C:\\B\\amp.ddf\"\r\n");
     CloseStandIn("pxwin.exe");
     EXPECT_TRUE(shell.CloseAndWait());
+    DeleteFolderFiles(folder);
+    RemoveDirectoryA(folder.c_str());
 }
 
 // Without a program folder the bare name is looked up the system's way,

@@ -48,6 +48,7 @@ class LibraryListTest : public ToolsGuiTest {
     void TearDown() override {
         if (const HWND editor = ListingWindow()) PostMessageA(editor, WM_CLOSE, 0, 0);
         WaitUntil([] { return ListingWindow() == nullptr; }, kActionDeadline);
+        ToolsGuiTest::TearDown();
     }
     void List(ShellProcess& shell, HWND window, const std::string& library) {
         PostCommand(window, kLibraryListCommand);

@@ -63,12 +63,25 @@ int RunDecompiler(const std::string& folder, const std::string& arguments) {
     return static_cast<int>(status);
 }
 
-void ToolsGuiTest::SetUp() {
-    ProjectsGuiTest::SetUp();
+namespace {
+
+void EmptyToolFolders() {
     for (const char* folder : {kBoardFolder, kLibraryFolder}) {
         CreateDirectoryA(folder, nullptr);
         DeleteFolderFiles(folder);
     }
+}
+
+} // namespace
+
+void ToolsGuiTest::SetUp() {
+    ProjectsGuiTest::SetUp();
+    EmptyToolFolders();
+}
+
+void ToolsGuiTest::TearDown() {
+    EmptyToolFolders();
+    ProjectsGuiTest::TearDown();
 }
 
 HWND ToolsGuiTest::StartOnProject(ShellProcess& shell, const std::string& schematic,

@@ -52,10 +52,13 @@ std::string DesignWith(const std::vector<std::string>& shapeNames);
 int RunDecompiler(const std::string& folder, const std::string& arguments);
 
 // Base of the Tools tests: the project folder, the board and library folders
-// empty, and the compiler and lister stand-ins installed.
+// empty, and the compiler and lister stand-ins installed. The board and
+// library folders are emptied again afterwards: other tests rely on designs
+// there that do not exist.
 class ToolsGuiTest : public ProjectsGuiTest {
   protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Writes tools.tsp with these designs into kProjectFolder, makes it the
     // last project and starts the shell in kProjectFolder; nullptr (and a

@@ -114,6 +114,9 @@ std::string NameOf(const std::string& path) {
 
 enum class Taken { kYes, kRefused, kFolderRefused };
 
+// Links followed from a design at most, as the system does.
+constexpr int kMaxLinks = 40;
+
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
 // none) or one name of a file that has more, which emptying would damage.
@@ -143,6 +146,28 @@ Taken TakeTemp(const std::string& path, int& fd) {
         return Taken::kYes;
     }
     return Taken::kRefused;
+}
+
+// The file that the symbolic link at path leads to, through further links,
+// with its folder's real path; the file need not exist, its folder must.
+bool LinkTarget(const std::string& path, std::string& target) {
+    std::string at = path;
+    for (int depth = 0;; ++depth) {
+        struct stat info;
+        if (lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        char link[PATH_MAX];
+        const ssize_t size = readlink(at.c_str(), link, sizeof link - 1);
+        if (size <= 0 || depth == kMaxLinks) return false;
+        link[size] = '\0';
+        at = link[0] == '/' ? std::string(link) : FolderOf(at) + link;
+    }
+    const std::string name = NameOf(at);
+    char folder[PATH_MAX];
+    if (name.empty() || name == "." || name == ".." ||
+        !realpath(FolderOf(at).empty() ? "." : FolderOf(at).c_str(), folder))
+        return false;
+    target = std::string(folder) + "/" + name;
+    return true;
 }
 
 // The name a file of the run takes beside the file a design's link points
@@ -274,24 +299,23 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
 
     struct stat earlier;
     const bool replaces = stat(design.c_str(), &earlier) == 0;
-    if (replaces) {
-        if (!MayReplace(design, earlier)) return design_path;
-        // A design reached through a symbolic link is replaced where it lies,
-        // and written beside it there; the files there are checked anew.
-        struct stat link;
-        char target[PATH_MAX];
-        if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
-            realpath(design.c_str(), target)) {
-            temp = Beside(target, design, temp);
-            stand_in = Beside(target, design, stand_in);
-            design = target;
-            const FileIdentity earlier_file = IdentityOfRealPath(design);
-            const FileIdentity temp_file = IdentityOfRealPath(temp);
-            if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
-            const FileIdentity stand_in_file = IdentityOfRealPath(stand_in);
-            if (SameFile(source, stand_in_file) || SameFile(earlier_file, stand_in_file))
-                return stand_in_path;
-        }
+    if (replaces && !MayReplace(design, earlier)) return design_path;
+    // A design reached through a symbolic link is written where the link
+    // leads, also when no design lies there yet, and beside it there; the
+    // files there are checked anew.
+    struct stat link;
+    if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::string target;
+        if (!LinkTarget(design, target)) return design_path;
+        temp = Beside(target, design, temp);
+        stand_in = Beside(target, design, stand_in);
+        design = target;
+        const FileIdentity earlier_file = IdentityOfRealPath(design);
+        const FileIdentity temp_file = IdentityOfRealPath(temp);
+        if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
+        const FileIdentity stand_in_file = IdentityOfRealPath(stand_in);
+        if (SameFile(source, stand_in_file) || SameFile(earlier_file, stand_in_file))
+            return stand_in_path;
     }
     if (!Keep(design_real, design)) return design_path;
 

@@ -448,6 +448,21 @@ TEST(RunFaults, TheNewDesignTakesTheEarliersPlace) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/LIB.DD$", "KEEP/REAL.DD$"})
         EXPECT_FALSE(fs::exists(folder.File(left))) << left;
+
+    // A link to a design not made yet is followed too, and one into a
+    // folder that does not exist is refused; the link stays either way.
+    fs::remove(folder.File("KEEP/REAL.ddf"));
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "lib"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
+    EXPECT_EQ(folder.Read("KEEP/REAL.ddf"), CompleteDesign(kBoard));
+    fs::remove(folder.File(kBoard.Design()));
+    fs::create_symlink("../GONE/REAL.ddf", folder.File(kBoard.Design()));
+    ProgramResult result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(Tail(result.output, 29), "Cannot create PCBS\\LIB.ddf.\r\n") << result.output;
+    EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
+    for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/REAL.D$$", "KEEP/REAL.DD$"})
+        EXPECT_FALSE(fs::exists(folder.File(left))) << left;
 }
 
 TEST(RunFaults, AKilledRunLeavesAtMostTemporaryFiles) {

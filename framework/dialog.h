@@ -24,7 +24,6 @@ class CDialog {
     // Ends a modal run; a modeless dialog is hidden.
     void EndDialog(int result);
 
-    HWND GetSafeHwnd() const { return hwnd_; }
     HWND hwnd() const { return hwnd_; }
     HWND GetDlgItem(int id) const { return ::GetDlgItem(hwnd_, id); }
 

@@ -7,7 +7,7 @@ namespace {
 
 int Show(const std::string& text, HWND owner, UINT type) {
     CWinApp* app = CurrentApp();
-    if (owner == nullptr && app && app->mainWindow) owner = app->mainWindow->GetSafeHwnd();
+    if (owner == nullptr && app && app->mainWindow) owner = app->mainWindow->hwnd();
     const std::string caption = app ? app->ProgramName() : std::string();
     return MessageBoxA(owner, text.c_str(), caption.c_str(), type);
 }

@@ -14,6 +14,9 @@ class CPropertyPage : public CDialog {
     void Show(bool visible);
     // Moves the input focus to the next (or previous) control of the page.
     void FocusNextControl(bool previous);
+    // The main window's once-a-second tick; selected tells whether this
+    // page's tab is the selected one. The default does nothing.
+    virtual void OnTick(bool /*selected*/) {}
 
   protected:
     // The page has just been shown; the default does nothing.

@@ -9,11 +9,11 @@
 #include "front/part_table.h"
 #include "front/paths.h"
 #include "front/placement.h"
-#include "support/dosfile.h"
 #include "support/file_copy.h"
 #include "support/message.h"
 #include "support/open_file.h"
 #include "support/run_failure.h"
+#include "support/run_files.h"
 #include "support/write_text.h"
 
 namespace {
@@ -94,37 +94,31 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     OpenFile library;
     if (!library.Open(LibraryPath, "rb")) return FailWith("Cannot open %s\r\n", LibraryPath);
     PrintMessage("Creating ddf-file %s\r\n", DesignPath);
-    // A library named like the design or like the temporary shape file
-    // beside it would be emptied before it is read: both names are checked
-    // before either file is created.
-    if (DosSameName(DesignPath, LibraryPath)) return FailWith("Cannot create %s.\r\n", DesignPath);
-    if (!SetExtension(TempPath, DesignPath, ".D$$") || DosSameName(TempPath, LibraryPath))
+    char stand_in[kPathMax + 1];
+    if (!SetExtension(TempPath, DesignPath, ".D$$") || !SetExtension(stand_in, DesignPath, ".DD$"))
         return FailWith("Cannot create %s.\r\n", TempPath);
-    OpenFile design;
-    if (!design.Open(DesignPath, "wb")) return FailWith("Cannot create %s.\r\n", DesignPath);
-    OpenFile temp;
-    if (!temp.Open(TempPath, "wb")) return FailWith("Cannot create %s.\r\n", TempPath);
+    RunFiles files;
+    if (const char* refused = files.Start(library.get(), DesignPath, TempPath, stand_in))
+        return FailWith("Cannot create %s.\r\n", refused);
 
     if (!ReadBoardDirectory(library.get())) return 1;
-    int count = CopyShapes(library.get(), temp.get());
+    int count = CopyShapes(library.get(), files.temp());
     if (count < 0) return 1;
     PrintMessage("Number of shapes decompiled is %d\r\n", count);
 
     Page page = SettlePage(half_width, half_height);
-    if (!temp.Close()) return FailWith("Error writing %s\r\n", TempPath);
-    WriteBoardHeader(design.get(), page.half_width, page.half_height);
+    if (!files.FinishTemp()) return FailWith("Error writing %s\r\n", TempPath);
+    WriteBoardHeader(files.design(), page.half_width, page.half_height);
     std::string outline = FormatBoardOutline(page.x, page.y);
-    WriteText(design.get(), outline);
+    WriteText(files.design(), outline);
 
-    if (!temp.Open(TempPath, "rb")) return FailWith("Cannot open : %s\r\n", TempPath);
-    const CopyResult copied = CopyContent(temp.get(), design.get());
+    if (!files.RewindTemp()) return FailWith("Cannot open : %s\r\n", TempPath);
+    const CopyResult copied = CopyContent(files.temp(), files.design());
     if (copied == CopyResult::kReadFailed) return FailWith("Error reading %s\r\n", TempPath);
     if (copied == CopyResult::kWriteFailed) return FailWith("Error writing %s\r\n", DesignPath);
-    temp.Close();
-    DosRemove(TempPath);
 
-    if (RunOptions.place) PlaceComponents(design.get(), page, count);
-    std::fputs(";\r\n", design.get());
-    if (!design.Close()) return FailWith("Error writing %s\r\n", DesignPath);
+    if (RunOptions.place) PlaceComponents(files.design(), page, count);
+    std::fputs(";\r\n", files.design());
+    if (!files.Commit()) return FailWith("Error writing %s\r\n", DesignPath);
     return 0;
 }

@@ -16,21 +16,10 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-bool DosSameName(const char* a, const char* b) {
-    auto fold = [](char c) { return c == '/' ? '\\' : UpperAscii(c); };
-    for (; *a && *b; ++a, ++b)
-        if (fold(*a) != fold(*b)) return false;
-    return *a == *b;
-}
-
 #ifdef _WIN32
 
 std::FILE* DosOpen(const char* path, const char* mode) {
     return std::fopen(path, mode);
-}
-
-int DosRemove(const char* path) {
-    return std::remove(path);
 }
 
 bool FileExists(const char* name) {
@@ -101,6 +90,10 @@ bool Resolve(const char* dos_path, std::string& result) {
 
 } // namespace
 
+bool DosResolve(const char* path, std::string& real) {
+    return Resolve(path, real);
+}
+
 std::FILE* DosOpen(const char* path, const char* mode) {
     std::string real;
     if (!Resolve(path, real)) {
@@ -114,15 +107,6 @@ std::FILE* DosOpen(const char* path, const char* mode) {
         return nullptr;
     }
     return std::fopen(real.c_str(), mode);
-}
-
-int DosRemove(const char* path) {
-    std::string real;
-    if (!Resolve(path, real)) {
-        errno = ENOENT;
-        return -1;
-    }
-    return std::remove(real.c_str());
 }
 
 bool FileExists(const char* name) {

@@ -5,13 +5,16 @@
 // folder found that way. A drive letter cannot be opened on POSIX.
 
 #include <cstdio>
+#include <string>
 
 // Either slash separates the parts of a path.
 bool IsSeparator(char c);
 std::FILE* DosOpen(const char* path, const char* mode);
-int DosRemove(const char* path);
+
+// The name the system knows the DOS path by: on POSIX the path found as
+// DosOpen finds it, on Windows the path itself. False when it cannot be
+// found (a drive on POSIX, or a missing folder on the way).
+bool DosResolve(const char* path, std::string& real);
+
 // True when the name holds neither "?" nor "*" and names a file or folder.
 bool FileExists(const char* name);
-// True when the two paths, as spelled, name the same file on DOS: letter case
-// and the choice of separator do not count.
-bool DosSameName(const char* a, const char* b);

@@ -31,10 +31,14 @@ void* MemGive(size_t size) {
 void* MemGiveOrExit(size_t size) {
     if (size == 0) ReportAssertion("siz != 0", "memgive", 280);
     void* block = Allocate(size);
-    if (!block) FatalExit(-258);
+    if (!block) MemoryExhausted();
     return block;
 }
 
 void MemTake(void* block) {
     if (block) std::free(static_cast<BlockHeader*>(block) - 1);
+}
+
+void MemoryExhausted() {
+    FatalExit(-258);
 }

@@ -11,3 +11,6 @@ void* MemGive(size_t size);
 void* MemGiveOrExit(size_t size);
 // Takes back a block of either form; null is ignored.
 void MemTake(void* block);
+
+// The end of the program when memory runs out: FatalExit(-258).
+[[noreturn]] void MemoryExhausted();

@@ -1,10 +1,16 @@
 #include "support/open_file.h"
 
+#include <cerrno>
+
 #include "support/dosfile.h"
+#include "support/memgive.h"
 
 bool OpenFile::Open(const char* path, const char* mode) {
     Close();
-    return (file_ = DosOpen(path, mode)) != nullptr;
+    file_ = DosOpen(path, mode);
+    // No memory for the stream is no missing file.
+    if (!file_ && errno == ENOMEM) MemoryExhausted();
+    return file_ != nullptr;
 }
 
 bool OpenFile::Close() {

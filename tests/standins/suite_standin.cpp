@@ -3,7 +3,7 @@
 // class the shell looks for, appends the command line it received to
 // <its own folder>\<its name>.log and shows a window until it is closed.
 
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 
 #include <windows.h>
 

@@ -26,6 +26,3 @@ class CHelpViewer {
     HWND text_ = nullptr;
     HFONT font_ = nullptr;
 };
-
-// The help file's bytes with every line end made CR LF, as an edit control shows them.
-std::string HelpTextForDisplay(const std::string& fileBytes);

@@ -1,6 +1,7 @@
 #include "app/instance_wnd.h"
 
 #include "framework/dialog.h"
+#include "framework/win_app.h"
 
 bool CInstanceWnd::Create(HINSTANCE instance, const char* className, const char* title) {
     hwnd_ = CreateWindowExA(WS_EX_TRANSPARENT, className, title, 0, 0, 0, 10, 10, nullptr, nullptr,
@@ -27,8 +28,9 @@ LRESULT CALLBACK CInstanceWnd::WindowProc(HWND window, UINT message, WPARAM wPar
         self->hwnd_ = nullptr;
     }
     LRESULT result = CallWindowProcA(classProc, window, message, wParam, lParam);
-    if (message == WM_SHOWWINDOW && wParam != 0 && self && self->mainWindow) {
-        HWND main = self->mainWindow->GetSafeHwnd();
+    CWinApp* app = CurrentApp();
+    if (message == WM_SHOWWINDOW && wParam != 0 && self && app && app->mainWindow) {
+        HWND main = app->mainWindow->hwnd();
         if (main != nullptr) {
             if (!IsIconic(main)) ShowWindow(main, SW_MINIMIZE);
             ShowWindow(main, SW_RESTORE);

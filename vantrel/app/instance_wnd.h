@@ -1,10 +1,9 @@
 #pragma once
 // The hidden window by which a second copy of the shell finds the running
-// one. Being shown (by that second copy) brings the main window to the front.
+// one. Being shown (by that second copy) brings the application's main window
+// to the front.
 
 #include <windows.h>
-
-class CDialog;
 
 class CInstanceWnd {
   public:
@@ -16,8 +15,6 @@ class CInstanceWnd {
     // Creates the window of the registered class className, never shown by this copy.
     bool Create(HINSTANCE instance, const char* className, const char* title);
     void Destroy();
-
-    CDialog* mainWindow = nullptr;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

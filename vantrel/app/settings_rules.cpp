@@ -4,8 +4,8 @@
 
 #include "app/settings_store.h"
 #include "app/shell_settings.h"
-#include "tools/path_helpers.h"
-#include "tools/suite_programs.h"
+#include "common/path_helpers.h"
+#include "common/suite_programs.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 
 #include "app/instance_wnd.h"
 #include "app/shell_dlg.h"
-#include "projects/project_commands.h"
+#include "common/path_helpers.h"
 #include "resources/resource_ids.h"
-#include "tools/path_helpers.h"
 
 // The menu's place holder carries the first recent-file command.
 static_assert(ID_RECENT_FILE_FIRST == kFirstRecentFileCommand);
@@ -46,6 +45,7 @@ bool CShellApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
+    SetAnsiCodePage(GetACP());
     SetRegistryKey("Tessaron Technology BV");
     LoadStdProfileSettings(kRecentFiles);
     if (!settings.LoadSettings()) return false;
@@ -53,11 +53,11 @@ bool CShellApp::InitInstance() {
     CInstanceWnd instanceWnd;
     instanceWnd.Create(Instance(), ProgramName().c_str(), "Vantrel");
     {
-        CShellDlg shell;
+        CShellDlg shell(settings);
         mainWindow = &shell;
-        instanceWnd.mainWindow = &shell;
+        shell_ = &shell;
         shell.DoModal();
-        instanceWnd.mainWindow = nullptr;
+        shell_ = nullptr;
         mainWindow = nullptr;
     }
     settings.SaveUserSettings();
@@ -73,14 +73,13 @@ int CShellApp::ExitInstance() {
 bool CShellApp::OnCommand(int id) {
     if (id == ID_HELP_CONTENTS) {
         const std::string helpFile = DirectoryOf(ProgramPath()) + ProgramName() + ".HLP";
-        help_.Open(helpFile, mainWindow ? mainWindow->GetSafeHwnd() : nullptr);
+        help_.Open(helpFile, shell_ ? shell_->hwnd() : nullptr);
         return true;
     }
     if (id >= kFirstRecentFileCommand && id <= kLastRecentFileCommand) {
-        auto* shell = static_cast<CShellDlg*>(mainWindow);
         const size_t n = static_cast<size_t>(id - kFirstRecentFileCommand);
-        if (shell != nullptr && n < RecentFiles().size())
-            OnOpenRecentProject(*shell, static_cast<int>(n));
+        if (shell_ != nullptr && n < RecentFiles().size())
+            shell_->OpenRecentProject(static_cast<int>(n));
         return true;
     }
     return CWinApp::OnCommand(id);

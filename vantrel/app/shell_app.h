@@ -6,6 +6,8 @@
 #include "app/shell_settings.h"
 #include "framework/win_app.h"
 
+class CShellDlg;
+
 class CShellApp : public CWinApp {
   public:
     ShellSettings settings;
@@ -24,6 +26,8 @@ class CShellApp : public CWinApp {
     bool RegisterShellClass();
 
     CHelpViewer help_;
+    // The main window while it runs.
+    CShellDlg* shell_ = nullptr;
 };
 
 CShellApp& ShellApp();

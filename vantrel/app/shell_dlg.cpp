@@ -5,10 +5,13 @@
 #include "app/about_dlg.h"
 #include "app/page_order.h"
 #include "app/shell_app.h"
+#include "app/shell_settings.h"
 #include "app/window_title.h"
+#include "common/command_table.h"
+#include "common/file_system.h"
+#include "framework/dialog_focus.h"
 #include "framework/icon_button.h"
 #include "framework/screen_pixels.h"
-#include "projects/project_commands.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -38,7 +41,11 @@ constexpr IconButton kButtons[] = {
     {IDC_START_LIVE_UPDATE, IDI_LIVE_UPDATE},
 };
 
-const char* const kTabNames[] = {"Projects", "Design Manager", "E-mail"};
+// The order of the pages' tick hooks: the Design Manager takes the paths of
+// its log over before the Projects page shows them, the E-mail page's boxes
+// follow the designs last.
+constexpr std::array<int, 3> kTickOrder{ShellWindow::kDesignManagerPage, ShellWindow::kProjectsPage,
+                                        ShellWindow::kEmailPage};
 
 bool KeyHeld(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
@@ -52,8 +59,14 @@ std::string CurrentFolder() {
 
 } // namespace
 
-CShellDlg::CShellDlg() : CDialog(IDD_SHELL, nullptr), tipDialog(this, ShellApp().settings) {
-    CShellApp& app = ShellApp();
+CShellDlg::CShellDlg(ShellSettings& settings)
+    : CDialog(IDD_SHELL, nullptr), tipDialog(this, settings),
+      projectsPage(settings, settings, *this),
+      settings_(settings), projectContext_{*this, settings, settings, projectsPage},
+      pages_{{{"Projects", &projectsPage},
+              {"Design Manager", &designManagerPage},
+              {"E-mail", &emailPage}}} {
+    CWinApp& app = *CurrentApp();
     icons_[0] = app.LoadIcon(IDI_SHELL);
     // The buttons are too small for the large icons.
     for (size_t i = 0; i < std::size(kButtons); ++i)
@@ -66,7 +79,7 @@ bool CShellDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     tabs_ = GetDlgItem(IDC_TABS);
 
-    const std::string aboutItem = ShellApp().LoadString(IDS_ABOUT_MENU);
+    const std::string aboutItem = CurrentApp()->LoadString(IDS_ABOUT_MENU);
     if (HMENU systemMenu = GetSystemMenu(hwnd(), FALSE); systemMenu && !aboutItem.empty()) {
         AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
         AppendMenuA(systemMenu, MF_STRING, IDM_ABOUT_SYSTEM, aboutItem.c_str());
@@ -76,26 +89,24 @@ bool CShellDlg::OnInitDialog() {
     for (size_t i = 0; i < std::size(kButtons); ++i)
         SetButtonIcon(hwnd(), kButtons[i].control, icons_[i + 1]);
 
-    for (int i = 0; i < kPageCount; ++i) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
         TCITEMA item{};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<char*>(kTabNames[i]);
-        SendMessageA(tabs_, TCM_INSERTITEMA, static_cast<WPARAM>(i),
-                     reinterpret_cast<LPARAM>(&item));
+        item.pszText = const_cast<char*>(pages_[i].tab);
+        SendMessageA(tabs_, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
     }
-    for (int i = 0; i < kPageCount; ++i) {
-        CPropertyPage& page = Page(i);
-        page.CreatePage(tabs_);
-        SetWindowPos(page.hwnd(), nullptr, ScreenPixels(hwnd(), kPageLeft),
+    for (const ShellPage& row : pages_) {
+        row.page->CreatePage(tabs_);
+        SetWindowPos(row.page->hwnd(), nullptr, ScreenPixels(hwnd(), kPageLeft),
                      ScreenPixels(hwnd(), kPageTop), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    ShowPage(0);
+    ShowPage(kProjectsPage);
 
-    ReopenLastProject(*this);
-    SetTimer(hwnd(), kTickTimer, kTickMilliseconds, nullptr);
+    ReopenLastProject(projectContext_);
+    StartTick();
     UpdateTitle();
-    if (ShellApp().settings.showTipsAtStartup) tipDialog.CreateModeless();
+    if (settings_.showTipsAtStartup) tipDialog.CreateModeless();
     toolTips_.Create(hwnd());
 
     ShowWindow(hwnd(), SW_RESTORE);
@@ -107,21 +118,10 @@ bool CShellDlg::OnInitDialog() {
 // Enter never closes the main window.
 void CShellDlg::OnOK() {}
 
-CPropertyPage& CShellDlg::Page(int index) {
-    switch (index) {
-    case 1:
-        return designManagerPage;
-    case 2:
-        return emailPage;
-    default:
-        return projectsPage;
-    }
-}
-
 void CShellDlg::ShowPage(int index) {
-    for (int i = 0; i < kPageCount; ++i)
-        Page(i).Show(false);
-    if (index >= 0 && index < kPageCount) Page(index).Show(true);
+    for (const ShellPage& row : pages_)
+        row.page->Show(false);
+    if (index >= 0 && static_cast<size_t>(index) < pages_.size()) pages_[index].page->Show(true);
 }
 
 bool CShellDlg::SelectPage(int index) {
@@ -139,10 +139,45 @@ int CShellDlg::CurrentPage() const {
 }
 
 void CShellDlg::UpdateTitle() {
-    const ShellSettings& settings = ShellApp().settings;
     const std::string title =
-        BuildWindowTitle(settings.projectFile, settings.modified, CurrentFolder());
+        BuildWindowTitle(settings_.projectFile, settings_.modified, CurrentFolder());
     SetWindowTextA(hwnd(), title.c_str());
+}
+
+void CShellDlg::FocusTabs() {
+    MoveFocusTo(tabs_);
+}
+
+void CShellDlg::BringToFront() {
+    ShowWindow(hwnd(), SW_MINIMIZE);
+    ShowWindow(hwnd(), SW_RESTORE);
+    SetForegroundWindow(hwnd());
+}
+
+void CShellDlg::WriteSuiteProfile() {
+    settings_.WriteSuiteProfile();
+}
+
+void CShellDlg::BeginProgramWait() {
+    if (programWaits_++ > 0) return;
+    KillTimer(hwnd(), kTickTimer);
+    EnableWindow(hwnd(), FALSE);
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+}
+
+void CShellDlg::EndProgramWait() {
+    if (programWaits_ == 0 || --programWaits_ > 0) return;
+    EnableWindow(hwnd(), TRUE);
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    StartTick();
+}
+
+void CShellDlg::StartTick() {
+    SetTimer(hwnd(), kTickTimer, kTickMilliseconds, nullptr);
+}
+
+void CShellDlg::OpenRecentProject(int n) {
+    OnOpenRecentProject(projectContext_, n);
 }
 
 bool CShellDlg::PreTranslateMessage(MSG& message) {
@@ -150,10 +185,11 @@ bool CShellDlg::PreTranslateMessage(MSG& message) {
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
         const bool backwards = KeyHeld(VK_SHIFT);
         if (KeyHeld(VK_CONTROL)) {
-            SelectPage(NeighbourPage(CurrentPage(), backwards, kPageCount));
+            SelectPage(NeighbourPage(CurrentPage(), backwards, static_cast<int>(pages_.size())));
         } else {
             const int current = CurrentPage();
-            if (current >= 0 && current < kPageCount) Page(current).FocusNextControl(backwards);
+            if (current >= 0 && static_cast<size_t>(current) < pages_.size())
+                pages_[current].page->FocusNextControl(backwards);
         }
         return true;
     }
@@ -167,33 +203,21 @@ void CShellDlg::RunAboutBox() {
 }
 
 bool CShellDlg::OnCommand(int id, int code, HWND control) {
-    switch (id) {
-    case ID_PROJECT_NEW:
-        OnProjectNew(*this);
-        return true;
-    case ID_PROJECT_OPEN:
-        OnProjectOpen(*this);
-        return true;
-    case ID_PROJECT_SAVE:
-        OnProjectSave(*this);
-        return true;
-    case ID_PROJECT_SAVE_AS:
-        OnProjectSaveAs(*this);
-        return true;
-    case ID_EXIT:
-        CDialog::OnOK();
-        return true;
-    case ID_SHOW_TIPS: {
-        bool& show = ShellApp().settings.showTipsAtStartup;
-        show = !show;
+    if (RunProjectCommand(id, projectContext_)) return true;
+    using WindowCommand = void (*)(CShellDlg&);
+    static const CommandRow<WindowCommand> kWindowCommands[] = {
+        {ID_EXIT, [](CShellDlg& shell) { shell.CDialog::OnOK(); }},
+        {ID_SHOW_TIPS,
+         [](CShellDlg& shell) {
+             shell.settings_.showTipsAtStartup = !shell.settings_.showTipsAtStartup;
+         }},
+        {ID_ABOUT, [](CShellDlg& shell) { shell.RunAboutBox(); }},
+    };
+    if (const WindowCommand* command = FindCommand(kWindowCommands, id)) {
+        (*command)(*this);
         return true;
     }
-    case ID_ABOUT:
-        RunAboutBox();
-        return true;
-    default:
-        return CDialog::OnCommand(id, code, control);
-    }
+    return CDialog::OnCommand(id, code, control);
 }
 
 bool CShellDlg::OnNotify(NMHDR& header, LRESULT& result) {
@@ -212,9 +236,11 @@ bool CShellDlg::OnNotify(NMHDR& header, LRESULT& result) {
 void CShellDlg::OnTimer(UINT_PTR id) {
     if (id == 0) return;
     KillTimer(hwnd(), id);
-    projectsPage.SyncDesignPaths();
+    const int current = CurrentPage();
+    for (const int index : kTickOrder)
+        pages_[index].page->OnTick(index == current);
     UpdateTitle();
-    SetTimer(hwnd(), kTickTimer, kTickMilliseconds, nullptr);
+    StartTick();
 }
 
 bool CShellDlg::OnPaint() {
@@ -259,14 +285,13 @@ void CShellDlg::OnInitMenu(HMENU menu) {
         for (int j = 0; j < items; ++j) {
             const UINT command = GetMenuItemID(submenu, j);
             if (command == ID_SHOW_TIPS) {
-                CheckMenuItem(
-                    submenu, static_cast<UINT>(j),
-                    MF_BYPOSITION |
-                        (ShellApp().settings.showTipsAtStartup ? MF_CHECKED : MF_UNCHECKED));
+                CheckMenuItem(submenu, static_cast<UINT>(j),
+                              MF_BYPOSITION |
+                                  (settings_.showTipsAtStartup ? MF_CHECKED : MF_UNCHECKED));
                 break;
             }
             if (command == kFirstRecentFileCommand) {
-                ShellApp().RecentFiles().UpdateMenu(submenu, j, CurrentFolder());
+                CurrentApp()->RecentFiles().UpdateMenu(submenu, j, CurrentFolder());
                 break;
             }
         }
@@ -281,7 +306,7 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
     if (message == kRaiseTipMessage) {
         // Some window systems map the owner above the tip it owns; a change
         // of the tip's stacking class puts it on top again.
-        HWND tip = tipDialog.GetSafeHwnd();
+        HWND tip = tipDialog.hwnd();
         if (tip != nullptr && IsWindowVisible(tip)) {
             const UINT flags = SWP_NOMOVE | SWP_NOSIZE;
             SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, flags);
@@ -295,6 +320,5 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
 void CShellDlg::OnDestroy() {
     KillTimer(hwnd(), kTickTimer);
     ShellApp().CloseHelp();
-    const std::string& logFile = ShellApp().settings.logFile;
-    if (!logFile.empty()) DeleteFileA(logFile.c_str());
+    DeleteDesignLog(settings_.logFile);
 }

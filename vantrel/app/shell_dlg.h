@@ -1,26 +1,37 @@
 #pragma once
 // The shell's main window: the button row, the tab control with the three
-// pages, the menu, the once-a-second tick and the title.
+// pages, the menu, the once-a-second tick and the title. The modules see it
+// only as a ShellWindow.
 
 #include <array>
 
 #include "app/tip_dlg.h"
+#include "common/shell_window.h"
 #include "designmgr/design_manager_page.h"
 #include "designmgr/email_page.h"
 #include "framework/dialog.h"
 #include "framework/tool_tips.h"
+#include "projects/project_commands.h"
 #include "projects/projects_page.h"
 
-class CShellDlg : public CDialog {
-  public:
-    CShellDlg();
+class ShellSettings;
 
-    void UpdateTitle();
-    // Selects tab index and shows its page; false, changing nothing, for a
-    // tab that does not exist or that the tab control refuses.
-    bool SelectPage(int index);
-    int CurrentPage() const;
-    HWND TabControl() const { return tabs_; }
+class CShellDlg : public CDialog, public ShellWindow {
+  public:
+    explicit CShellDlg(ShellSettings& settings);
+
+    HWND Owner() const override { return hwnd(); }
+    void UpdateTitle() override;
+    bool SelectPage(int index) override;
+    int CurrentPage() const override;
+    void FocusTabs() override;
+    void BringToFront() override;
+    void WriteSuiteProfile() override;
+    void BeginProgramWait() override;
+    void EndProgramWait() override;
+
+    // n counts from 0 for the first recent-file command.
+    void OpenRecentProject(int n);
 
     bool PreTranslateMessage(MSG& message) override;
 
@@ -42,15 +53,23 @@ class CShellDlg : public CDialog {
     void OnDestroy() override;
 
   private:
-    static constexpr int kPageCount = 3;
+    // One row per tab, in tab order.
+    struct ShellPage {
+        const char* tab;
+        CPropertyPage* page;
+    };
 
     void ShowPage(int index);
-    CPropertyPage& Page(int index);
     void RunAboutBox();
+    void StartTick();
 
+    ShellSettings& settings_;
+    ProjectContext projectContext_;
+    const std::array<ShellPage, 3> pages_;
     // Main icon first, then the seven buttons' icons in the order of kButtons.
     std::array<HICON, 8> icons_{};
     HACCEL keys_ = nullptr;
     HWND tabs_ = nullptr;
     CToolTips toolTips_;
+    int programWaits_ = 0;
 };

@@ -4,11 +4,6 @@
 #include "app/shell_app.h"
 #include "app/win32_settings_store.h"
 #include "framework/message_box.h"
-#include "projects/project_data.h"
-
-ShellSettings::ShellSettings() {
-    ResetProject(*this);
-}
 
 bool ShellSettings::LoadSettings() {
     ReadUserSettings();

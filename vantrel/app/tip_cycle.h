@@ -9,7 +9,3 @@
 // range, and advances tipNumber past it. Nothing changes when there are no
 // tips. True when currentTip was set.
 bool NextTip(const std::vector<std::string>& tips, int32_t& tipNumber, std::string& currentTip);
-
-// The tips of the file at path, one per line, empty lines included; false
-// when the file cannot be opened.
-bool ReadTipFile(const std::string& path, std::vector<std::string>& tips);

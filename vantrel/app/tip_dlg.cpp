@@ -4,6 +4,7 @@
 
 #include "app/shell_settings.h"
 #include "app/tip_cycle.h"
+#include "app/tip_file.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 
@@ -22,7 +23,7 @@ CTipDlg::CTipDlg(CDialog* owner, ShellSettings& settings)
       icon_(CurrentApp() ? CurrentApp()->LoadIcon(IDI_SHELL) : nullptr) {}
 
 bool CTipDlg::CreateModeless() {
-    return Create(owner_ ? owner_->GetSafeHwnd() : nullptr);
+    return Create(owner_ ? owner_->hwnd() : nullptr);
 }
 
 void CTipDlg::DoDataExchange(DataExchange& exchange) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/file_system.h"
 #include "framework/win_app.h"
-#include "tools/path_helpers.h"
 
 int32_t Win32SettingsStore::GetUserInt(const std::string& section, const std::string& entry,
                                        int32_t defaultValue) const {

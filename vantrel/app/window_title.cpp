@@ -1,6 +1,6 @@
 #include "app/window_title.h"
 
-#include "tools/path_helpers.h"
+#include "common/path_helpers.h"
 
 std::string BuildWindowTitle(const std::string& projectFile, bool modified,
                              const std::string& currentFolder) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 
 namespace {
 

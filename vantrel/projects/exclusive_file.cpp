@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/path_helpers.h"
+#include "common/path_helpers.h"
 
 namespace {
 

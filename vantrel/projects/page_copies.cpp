@@ -2,23 +2,23 @@
 
 #include <array>
 
-#include "app/shell_settings.h"
+#include "projects/project_data.h"
 
 namespace {
 
 // Each shown text and the project field it stands for.
 struct TextBinding {
     std::string ProjectPageCopies::*copy;
-    std::string ShellSettings::*field;
+    std::string ProjectData::*field;
 };
 
 const std::array<TextBinding, 6> kTextBindings{{
-    {&ProjectPageCopies::engineer, &ShellSettings::userName},
-    {&ProjectPageCopies::description, &ShellSettings::description},
-    {&ProjectPageCopies::schematicPath, &ShellSettings::schematicDesign},
-    {&ProjectPageCopies::boardPath, &ShellSettings::boardDesign},
-    {&ProjectPageCopies::date, &ShellSettings::lastModified},
-    {&ProjectPageCopies::number, &ShellSettings::version},
+    {&ProjectPageCopies::engineer, &ProjectData::userName},
+    {&ProjectPageCopies::description, &ProjectData::description},
+    {&ProjectPageCopies::schematicPath, &ProjectData::schematicDesign},
+    {&ProjectPageCopies::boardPath, &ProjectData::boardDesign},
+    {&ProjectPageCopies::date, &ProjectData::lastModified},
+    {&ProjectPageCopies::number, &ProjectData::version},
 }};
 
 bool IsChecked(int state) {
@@ -27,27 +27,27 @@ bool IsChecked(int state) {
 
 } // namespace
 
-ProjectPageCopies CopiesOfProject(const ShellSettings& settings) {
+ProjectPageCopies CopiesOfProject(const ProjectData& project) {
     ProjectPageCopies copies;
-    LoadCopiesFromProject(copies, settings);
-    copies.autoUpdate = settings.autoUpdate ? 1 : 0;
+    LoadCopiesFromProject(copies, project);
+    copies.autoUpdate = project.autoUpdate ? 1 : 0;
     return copies;
 }
 
-void LoadCopiesFromProject(ProjectPageCopies& copies, const ShellSettings& settings) {
+void LoadCopiesFromProject(ProjectPageCopies& copies, const ProjectData& project) {
     for (const auto& binding : kTextBindings)
-        copies.*binding.copy = settings.*binding.field;
+        copies.*binding.copy = project.*binding.field;
 }
 
-bool CopiesDifferFromProject(const ProjectPageCopies& copies, const ShellSettings& settings) {
+bool CopiesDifferFromProject(const ProjectPageCopies& copies, const ProjectData& project) {
     for (const auto& binding : kTextBindings) {
-        if (copies.*binding.copy != settings.*binding.field) return true;
+        if (copies.*binding.copy != project.*binding.field) return true;
     }
-    return IsChecked(copies.autoUpdate) != settings.autoUpdate;
+    return IsChecked(copies.autoUpdate) != project.autoUpdate;
 }
 
-void ApplyCopiesToProject(const ProjectPageCopies& copies, ShellSettings& settings) {
+void ApplyCopiesToProject(const ProjectPageCopies& copies, ProjectData& project) {
     for (const auto& binding : kTextBindings)
-        settings.*binding.field = copies.*binding.copy;
-    settings.autoUpdate = IsChecked(copies.autoUpdate);
+        project.*binding.field = copies.*binding.copy;
+    project.autoUpdate = IsChecked(copies.autoUpdate);
 }

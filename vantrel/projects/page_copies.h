@@ -4,7 +4,7 @@
 
 #include <string>
 
-class ShellSettings;
+struct ProjectData;
 
 struct ProjectPageCopies {
     std::string engineer;
@@ -17,12 +17,12 @@ struct ProjectPageCopies {
 };
 
 // Every copy from the project, the auto-update state included.
-ProjectPageCopies CopiesOfProject(const ShellSettings& settings);
+ProjectPageCopies CopiesOfProject(const ProjectData& project);
 
 // The shown texts from the project; the auto-update state stays.
-void LoadCopiesFromProject(ProjectPageCopies& copies, const ShellSettings& settings);
+void LoadCopiesFromProject(ProjectPageCopies& copies, const ProjectData& project);
 
 // Byte-wise comparison of every copy; only a checked box counts as set.
-bool CopiesDifferFromProject(const ProjectPageCopies& copies, const ShellSettings& settings);
+bool CopiesDifferFromProject(const ProjectPageCopies& copies, const ProjectData& project);
 
-void ApplyCopiesToProject(const ProjectPageCopies& copies, ShellSettings& settings);
+void ApplyCopiesToProject(const ProjectPageCopies& copies, ProjectData& project);

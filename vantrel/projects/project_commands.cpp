@@ -2,136 +2,150 @@
 
 #include <windows.h>
 
-#include "app/shell_app.h"
-#include "app/shell_dlg.h"
+#include "common/command_table.h"
+#include "common/file_system.h"
+#include "common/path_helpers.h"
+#include "common/shell_window.h"
+#include "common/suite_programs.h"
+#include "common/suite_settings.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
+#include "framework/win_app.h"
 #include "projects/project_data.h"
 #include "projects/project_file.h"
-#include "tools/path_helpers.h"
-#include "tools/suite_programs.h"
+#include "projects/projects_page.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
 // Saving and reading report to the main window and its Projects page.
 class ShellHooks : public ProjectFileHooks {
   public:
-    explicit ShellHooks(CShellDlg& shell) : shell_(shell) {}
-    void ShowMessage(const std::string& text) override { ::ShowMessage(text, shell_.hwnd()); }
-    void UpdateTitle() override { shell_.UpdateTitle(); }
-    void AddToRecentFiles(const std::string& path) override {
-        ShellApp().AddToRecentFileList(path);
+    explicit ShellHooks(ProjectContext& context) : context_(context) {}
+    void ShowMessage(const std::string& text) override {
+        ::ShowMessage(text, context_.window.Owner());
     }
-    void LoadPageFromProject() override { shell_.projectsPage.LoadPageFromProject(); }
-    void WriteSuiteProfile() override { ShellApp().settings.WriteSuiteProfile(); }
+    void UpdateTitle() override { context_.window.UpdateTitle(); }
+    void AddToRecentFiles(const std::string& path) override {
+        CurrentApp()->AddToRecentFileList(path);
+    }
+    void LoadPageFromProject() override { context_.page.LoadPageFromProject(); }
+    void WriteSuiteProfile() override { context_.window.WriteSuiteProfile(); }
 
   private:
-    CShellDlg& shell_;
+    ProjectContext& context_;
 };
 
-ShellSettings& Project() {
-    return ShellApp().settings;
-}
-
 // New and Open must not pull the designs from under a running editor.
-bool RefusedWhileEditorRuns(CShellDlg& shell) {
+bool RefusedWhileEditorRuns(ShellWindow& window) {
     const char* message = nullptr;
     if (IsEditorRunning(kSchematicEditor.windowClass))
         message = "Please close Quillon first";
     else if (IsEditorRunning(kBoardEditor.windowClass))
         message = "Please close Plexor first";
     if (message == nullptr) return false;
-    ShowMessage(message, shell.hwnd());
+    ShowMessage(message, window.Owner());
     return true;
 }
 
-// Leaving a field this way also runs its focus-loss handling (the Number clean-up).
-void FocusTabControl(CShellDlg& shell) {
-    SendMessageA(shell.hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(shell.TabControl()), TRUE);
-}
-
-void DeleteDesignLog() {
-    DeleteFileA(Project().logFile.c_str());
-}
-
-FileDialogOptions ProjectFileDialog(const char* title) {
+FileDialogOptions ProjectFileDialog(const ProjectContext& context, const char* title) {
     FileDialogOptions options;
     options.title = title;
-    options.initialFolder = DirectoryOf(Project().projectPath);
+    options.initialFolder = DirectoryOf(context.settings.projectPath);
     options.filters = {{"Project Files (*.tsp)", "*.tsp"}, {"All Files (*.*)", "*.*"}};
     options.defaultExtension = "tsp";
     return options;
 }
 
-void NameProjectFile(const std::string& path) {
-    Project().projectFile = path;
-    Project().lastFile = path;
+void NameProjectFile(ProjectContext& context, const std::string& path) {
+    context.project.projectFile = path;
+    context.settings.lastFile = path;
 }
+
+using ProjectCommand = void (*)(ProjectContext&);
+
+const CommandRow<ProjectCommand> kProjectCommands[] = {
+    {ID_PROJECT_NEW, OnProjectNew},
+    {ID_PROJECT_OPEN, OnProjectOpen},
+    {ID_PROJECT_SAVE, [](ProjectContext& context) { OnProjectSave(context); }},
+    {ID_PROJECT_SAVE_AS, [](ProjectContext& context) { OnProjectSaveAs(context); }},
+};
 
 } // namespace
 
-bool WriteProjectFile(CShellDlg& shell) {
-    ShellHooks hooks(shell);
-    return WriteProject(Project(), hooks);
+bool RunProjectCommand(int id, ProjectContext& context) {
+    const ProjectCommand* command = FindCommand(kProjectCommands, id);
+    if (command == nullptr) return false;
+    (*command)(context);
+    return true;
 }
 
-bool ReadProjectFile(CShellDlg& shell) {
-    ShellHooks hooks(shell);
-    return ReadProject(Project(), hooks);
+bool WriteProjectFile(ProjectContext& context) {
+    ShellHooks hooks(context);
+    return WriteProject(context.project, hooks);
 }
 
-void OnProjectNew(CShellDlg& shell) {
-    if (RefusedWhileEditorRuns(shell)) return;
-    DeleteDesignLog();
-    ResetProject(Project());
-    FocusTabControl(shell);
-    shell.UpdateTitle();
-    shell.projectsPage.LoadPageFromProject();
+bool ReadProjectFile(ProjectContext& context) {
+    ShellHooks hooks(context);
+    return ReadProject(context.project, hooks);
 }
 
-void OnProjectOpen(CShellDlg& shell) {
-    if (RefusedWhileEditorRuns(shell)) return;
-    FocusTabControl(shell);
-    if (Project().modified) {
-        const int answer = AskYesNoCancel("Save the current project?", shell.hwnd());
+void OnProjectNew(ProjectContext& context) {
+    if (RefusedWhileEditorRuns(context.window)) return;
+    DeleteDesignLog(context.settings.logFile);
+    ResetProject(context.project);
+    context.window.FocusTabs();
+    context.window.UpdateTitle();
+    context.page.LoadPageFromProject();
+}
+
+void OnProjectOpen(ProjectContext& context) {
+    if (RefusedWhileEditorRuns(context.window)) return;
+    context.window.FocusTabs();
+    if (context.project.modified) {
+        const int answer = AskYesNoCancel("Save the current project?", context.window.Owner());
         if (answer == IDCANCEL) return;
-        if (answer == IDYES && !OnProjectSaveAs(shell)) return;
+        if (answer == IDYES && !OnProjectSaveAs(context)) return;
     }
     std::string path;
-    if (!ShowOpenFileDialog(shell.hwnd(), ProjectFileDialog("Open project file"), path)) return;
-    NameProjectFile(path);
-    ReadProjectFile(shell);
-    DeleteDesignLog();
-    Project().modified = false;
+    if (!ShowOpenFileDialog(context.window.Owner(), ProjectFileDialog(context, "Open project file"),
+                            path))
+        return;
+    NameProjectFile(context, path);
+    ReadProjectFile(context);
+    DeleteDesignLog(context.settings.logFile);
+    context.project.modified = false;
 }
 
-bool OnProjectSave(CShellDlg& shell) {
-    FocusTabControl(shell);
-    if (Project().projectFile.empty()) return OnProjectSaveAs(shell);
-    if (!WriteProjectFile(shell)) return false;
-    Project().modified = false;
+bool OnProjectSave(ProjectContext& context) {
+    context.window.FocusTabs();
+    if (context.project.projectFile.empty()) return OnProjectSaveAs(context);
+    if (!WriteProjectFile(context)) return false;
+    context.project.modified = false;
     return true;
 }
 
-bool OnProjectSaveAs(CShellDlg& shell) {
+bool OnProjectSaveAs(ProjectContext& context) {
     std::string path;
-    if (!ShowSaveFileDialog(shell.hwnd(), ProjectFileDialog("Save file as"), path)) return false;
-    NameProjectFile(path);
-    if (!WriteProjectFile(shell)) return false;
-    Project().modified = false;
+    if (!ShowSaveFileDialog(context.window.Owner(), ProjectFileDialog(context, "Save file as"),
+                            path))
+        return false;
+    NameProjectFile(context, path);
+    if (!WriteProjectFile(context)) return false;
+    context.project.modified = false;
     return true;
 }
 
-void OnOpenRecentProject(CShellDlg& shell, int n) {
-    auto& recent = ShellApp().RecentFiles();
+void OnOpenRecentProject(ProjectContext& context, int n) {
+    auto& recent = CurrentApp()->RecentFiles();
     if (n < 0 || static_cast<size_t>(n) >= recent.size()) return;
-    NameProjectFile(recent[static_cast<size_t>(n)]);
-    if (!ReadProjectFile(shell)) recent.Remove(static_cast<size_t>(n));
+    NameProjectFile(context, recent[static_cast<size_t>(n)]);
+    if (!ReadProjectFile(context)) recent.Remove(static_cast<size_t>(n));
 }
 
-void ReopenLastProject(CShellDlg& shell) {
-    const std::string last = Project().lastFile;
+void ReopenLastProject(ProjectContext& context) {
+    const std::string last = context.settings.lastFile;
     if (!PathExists(last)) return;
-    NameProjectFile(last);
-    ReadProjectFile(shell);
+    NameProjectFile(context, last);
+    ReadProjectFile(context);
 }

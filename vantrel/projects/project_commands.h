@@ -4,17 +4,32 @@
 
 #include "projects/editor_running.h"
 
-class CShellDlg;
+class CProjects;
+class ShellWindow;
+struct ProjectData;
+struct SuiteSettings;
 
-void OnProjectNew(CShellDlg& shell);
-void OnProjectOpen(CShellDlg& shell);
-bool OnProjectSave(CShellDlg& shell);
-bool OnProjectSaveAs(CShellDlg& shell);
+// What the project commands work on.
+struct ProjectContext {
+    ShellWindow& window;
+    ProjectData& project;
+    // The folders the file dialogs start in, the log to delete, the last project.
+    SuiteSettings& settings;
+    CProjects& page;
+};
+
+// Runs the command of the project table with this id; false when it has none.
+bool RunProjectCommand(int id, ProjectContext& context);
+
+void OnProjectNew(ProjectContext& context);
+void OnProjectOpen(ProjectContext& context);
+bool OnProjectSave(ProjectContext& context);
+bool OnProjectSaveAs(ProjectContext& context);
 // n counts from 0 for the first recent-file command.
-void OnOpenRecentProject(CShellDlg& shell, int n);
-void ReopenLastProject(CShellDlg& shell);
+void OnOpenRecentProject(ProjectContext& context, int n);
+void ReopenLastProject(ProjectContext& context);
 
 // The project file operations with the main window's title, recent files
 // and Projects page.
-bool WriteProjectFile(CShellDlg& shell);
-bool ReadProjectFile(CShellDlg& shell);
+bool WriteProjectFile(ProjectContext& context);
+bool ReadProjectFile(ProjectContext& context);

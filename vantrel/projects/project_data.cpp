@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "app/shell_settings.h"
-
 std::string FormatProjectDate(std::time_t when) {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -19,12 +17,16 @@ std::string FormatProjectDate(std::time_t when) {
     return text;
 }
 
-void ResetProject(ShellSettings& settings) {
-    settings.modified = false;
-    settings.description.clear();
-    settings.schematicDesign.clear();
-    settings.boardDesign.clear();
-    settings.projectFile.clear();
-    settings.version = "1.00";
-    settings.lastModified = FormatProjectDate(std::time(nullptr));
+ProjectData::ProjectData() {
+    ResetProject(*this);
+}
+
+void ResetProject(ProjectData& project) {
+    project.modified = false;
+    project.description.clear();
+    project.schematicDesign.clear();
+    project.boardDesign.clear();
+    project.projectFile.clear();
+    project.version = "1.00";
+    project.lastModified = FormatProjectDate(std::time(nullptr));
 }

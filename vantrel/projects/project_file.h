@@ -5,7 +5,7 @@
 
 #include "projects/exclusive_file.h"
 
-class ShellSettings;
+struct ProjectData;
 
 // What saving and reading need from the main window and the settings.
 class ProjectFileHooks {
@@ -18,12 +18,12 @@ class ProjectFileHooks {
     virtual void WriteSuiteProfile() = 0;
 };
 
-// Writes the project to settings.projectFile (non-empty). On success updates
+// Writes the project to project.projectFile (non-empty). On success updates
 // the title and the recent files and, with auto-update, increases the
 // version that the next save writes. `modified` is left to the caller.
-bool WriteProject(ShellSettings& settings, ProjectFileHooks& hooks,
+bool WriteProject(ProjectData& project, ProjectFileHooks& hooks,
                   WriteAllFunction writeAll = WriteAllBytes);
 
-// Resets the project and reads the file named by settings.projectFile. On
+// Resets the project and reads the file named by project.projectFile. On
 // failure the project stays reset and untitled.
-bool ReadProject(ShellSettings& settings, ProjectFileHooks& hooks);
+bool ReadProject(ProjectData& project, ProjectFileHooks& hooks);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/shell_settings.h"
+#include "projects/project_data.h"
 
 namespace {
 
@@ -48,34 +48,34 @@ std::vector<std::string> SplitTextModeLines(const std::string& bytes) {
 
 } // namespace
 
-const std::string& ProjectField(const ShellSettings& settings, ProjectKey key) {
+const std::string& ProjectField(const ProjectData& project, ProjectKey key) {
     switch (key) {
     case ProjectKey::SchematicDesign:
-        return settings.schematicDesign;
+        return project.schematicDesign;
     case ProjectKey::BoardDesign:
-        return settings.boardDesign;
+        return project.boardDesign;
     case ProjectKey::Engineer:
-        return settings.userName;
+        return project.userName;
     case ProjectKey::Description:
-        return settings.description;
+        return project.description;
     case ProjectKey::Version:
-        return settings.version;
+        return project.version;
     case ProjectKey::LastModified:
         break;
     }
-    return settings.lastModified;
+    return project.lastModified;
 }
 
-std::string& ProjectField(ShellSettings& settings, ProjectKey key) {
-    return const_cast<std::string&>(ProjectField(static_cast<const ShellSettings&>(settings), key));
+std::string& ProjectField(ProjectData& project, ProjectKey key) {
+    return const_cast<std::string&>(ProjectField(static_cast<const ProjectData&>(project), key));
 }
 
-std::string FormatProjectText(const ShellSettings& settings) {
+std::string FormatProjectText(const ProjectData& project) {
     std::string text;
     for (const auto& line : kKeyLines) {
         if (!text.empty()) text += '\n';
         text += line.prefix;
-        text += ProjectField(settings, line.key);
+        text += ProjectField(project, line.key);
         text += '"';
     }
     std::string bytes;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-class ShellSettings;
+struct ProjectData;
 
 // The six lines in file order.
 enum class ProjectKey {
@@ -17,12 +17,12 @@ enum class ProjectKey {
     LastModified
 };
 
-std::string& ProjectField(ShellSettings& settings, ProjectKey key);
-const std::string& ProjectField(const ShellSettings& settings, ProjectKey key);
+std::string& ProjectField(ProjectData& project, ProjectKey key);
+const std::string& ProjectField(const ProjectData& project, ProjectKey key);
 
 // The file's bytes as text mode writes them: every LF, also one inside a
 // value, becomes CR LF. Values are not escaped; line 6 has no line end.
-std::string FormatProjectText(const ShellSettings& settings);
+std::string FormatProjectText(const ProjectData& project);
 
 using ProjectAssignment = std::pair<ProjectKey, std::string>;
 

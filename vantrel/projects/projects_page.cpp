@@ -6,11 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell_app.h"
+#include "common/file_system.h"
+#include "common/path_helpers.h"
+#include "common/shell_window.h"
+#include "common/suite_settings.h"
+#include "framework/dialog_focus.h"
 #include "framework/file_dialog.h"
+#include "projects/project_data.h"
 #include "projects/revision_number.h"
 #include "resources/resource_ids.h"
-#include "tools/path_helpers.h"
 
 namespace {
 
@@ -30,9 +34,9 @@ std::string FirstFolder(std::initializer_list<std::string> folders) {
 struct DesignBrowse {
     const char* title;
     std::string ProjectPageCopies::*copy;
-    std::string ShellSettings::*design;
+    std::string ProjectData::*design;
     // Where the dialog starts when the design names no folder.
-    std::string ShellSettings::*designFolder;
+    std::string SuiteSettings::*designFolder;
     std::vector<std::pair<std::string, std::string>> filters;
 };
 
@@ -40,21 +44,22 @@ namespace {
 
 const DesignBrowse kSchematicBrowse{"Select Quillon Schematic Design file",
                                     &ProjectPageCopies::schematicPath,
-                                    &ShellSettings::schematicDesign,
-                                    &ShellSettings::sheetPath,
+                                    &ProjectData::schematicDesign,
+                                    &SuiteSettings::sheetPath,
                                     {{"Quillon files (*.tssch)", "*.tssch"},
                                      {"Old format Quillon files (*.sch)", "*.sch"},
                                      {"All Files (*.*)", "*.*"}}};
 
 const DesignBrowse kBoardBrowse{"Select Plexor Design file",
                                 &ProjectPageCopies::boardPath,
-                                &ShellSettings::boardDesign,
-                                &ShellSettings::pcbsPath,
+                                &ProjectData::boardDesign,
+                                &SuiteSettings::pcbsPath,
                                 {{"Plexor Design (*.ddf)", "*.ddf"}, {"All Files (*.*)", "*.*"}}};
 
 } // namespace
 
-CProjects::CProjects() : CPropertyPage(kResourceId), project_(ShellApp().settings) {}
+CProjects::CProjects(ProjectData& project, SuiteSettings& settings, ShellWindow& window)
+    : CPropertyPage(kResourceId), project_(project), settings_(settings), window_(window) {}
 
 void CProjects::DoDataExchange(DataExchange& exchange) {
     exchange.Text(IDC_ENGINEER, copies_.engineer);
@@ -74,8 +79,11 @@ bool CProjects::OnInitDialog() {
 }
 
 void CProjects::OnPageShown() {
-    SendMessageA(GetAncestor(hwnd(), GA_ROOT), WM_NEXTDLGCTL,
-                 reinterpret_cast<WPARAM>(GetDlgItem(IDC_ENGINEER)), TRUE);
+    MoveFocusTo(GetDlgItem(IDC_ENGINEER));
+}
+
+void CProjects::OnTick(bool) {
+    SyncDesignPaths();
 }
 
 bool CProjects::OnCommand(int id, int code, HWND control) {
@@ -115,7 +123,7 @@ bool CProjects::PageDiffersFromProject() const {
 void CProjects::ApplyPageToProject() {
     UpdateData(true);
     ApplyCopiesToProject(copies_, project_);
-    project_.WriteSuiteProfile();
+    window_.WriteSuiteProfile();
 }
 
 void CProjects::SyncDesignPaths() {
@@ -151,14 +159,14 @@ void CProjects::BrowseForDesign(const DesignBrowse& browse) {
     FileDialogOptions options;
     options.title = browse.title;
     options.initialFolder = FirstFolder({DirectoryOf(project_.*browse.design),
-                                         project_.*browse.designFolder, project_.projectPath});
+                                         settings_.*browse.designFolder, settings_.projectPath});
     options.filters = browse.filters;
     std::string path;
-    if (!ShowOpenFileDialog(GetAncestor(hwnd(), GA_ROOT), options, path)) return;
+    if (!ShowOpenFileDialog(window_.Owner(), options, path)) return;
     copies_.*browse.copy = path;
     UpdateData(false);
     // A log naming the old design must not bring it back.
-    DeleteFileA(project_.logFile.c_str());
+    DeleteDesignLog(settings_.logFile);
     if (!PageDiffersFromProject()) return;
     project_.modified = true;
     project_.*browse.design = copies_.*browse.copy;

@@ -5,14 +5,18 @@
 #include "projects/page_copies.h"
 #include "resources/resource_ids.h"
 
-class ShellSettings;
+class ShellWindow;
 struct DesignBrowse;
+struct ProjectData;
+struct SuiteSettings;
 
 class CProjects : public CPropertyPage {
   public:
     static constexpr int kResourceId = IDD_PROJECTS_PAGE;
 
-    CProjects();
+    // The page shows and edits project; the browse buttons start in the
+    // folders of settings; window writes the suite profile after an edit.
+    CProjects(ProjectData& project, SuiteSettings& settings, ShellWindow& window);
 
     // Shows the project's texts; the auto-update box keeps its state.
     void LoadPageFromProject();
@@ -21,6 +25,8 @@ class CProjects : public CPropertyPage {
     void ApplyPageToProject();
     // Brings design paths that changed elsewhere (the Design Manager) onto the page.
     void SyncDesignPaths();
+    // Each second: SyncDesignPaths.
+    void OnTick(bool selected) override;
 
   protected:
     void DoDataExchange(DataExchange& exchange) override;
@@ -34,6 +40,8 @@ class CProjects : public CPropertyPage {
     void BrowseForDesign(const DesignBrowse& browse);
     void ApplyIfChanged();
 
-    ShellSettings& project_;
+    ProjectData& project_;
+    SuiteSettings& settings_;
+    ShellWindow& window_;
     ProjectPageCopies copies_;
 };

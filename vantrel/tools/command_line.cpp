@@ -1,14 +1,14 @@
 #include "tools/command_line.h"
 
-std::string ProgramWord(const std::string& programPath) {
-    if (programPath.find_first_of(" \t") == std::string::npos) return programPath;
-    return '"' + programPath + '"';
+std::string CommandWord(const std::string& path) {
+    if (path.find_first_of(" \t") == std::string::npos) return path;
+    return '"' + path + '"';
 }
 
 std::optional<std::string> EditorCommandLine(const std::string& programPath,
                                              const std::string& designPath) {
     if (designPath.find('"') != std::string::npos) return std::nullopt;
-    std::string commandLine = ProgramWord(programPath);
+    std::string commandLine = CommandWord(programPath);
     if (!designPath.empty()) commandLine += " \"" + designPath + '"';
     return commandLine;
 }

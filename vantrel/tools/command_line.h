@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-// The program path as the first word of a command line: in double quotes
-// when it holds a blank, otherwise unchanged. Unquoted, the system tries
-// each blank-cut prefix as a program, so C:\Suite Dir\pxwin.exe could start
-// C:\Suite.exe.
-std::string ProgramWord(const std::string& programPath);
+// A path as one word of a command line: in double quotes when it holds a
+// blank, otherwise unchanged. Unquoted, the system tries each blank-cut
+// prefix of a program path as a program, so C:\Suite Dir\pxwin.exe could
+// start C:\Suite.exe, and a program splits an argument at its blanks.
+std::string CommandWord(const std::string& path);
 
 // The command line that starts an editor on a design: the program alone
 // when there is no design, else the program, a blank and the design in

@@ -3,7 +3,12 @@
 #include <string>
 
 #ifndef _WIN32
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include "common/child_process.h"
 #endif
 
 #include "board/board_header.h"
@@ -110,18 +115,17 @@ TEST(BoardRun, ShapeAtAnOffsetPastTheEndIsEmpty) {
               FormatBoardHeader(3780, 2362) + FormatBoardOutline(-3780, -2362) + "*SFAR\r\n;\r\n");
 }
 
-TEST(BoardRun, Failures) {
+TEST(BoardRun, FailuresLeaveNoFiles) {
     struct Case {
         const char* what;
         std::string library; // description; none when empty
         std::string message; // after the progress lines that precede it
-        bool design_created, temp_left;
+        bool creating_shown;
     } cases[] = {
-        {"no library", "", "Cannot open %L\r\n", false, false},
-        {"wrong magic", "magic tessaron-lib\nshape A\n", "Not an Plexor library : %L\r\n", true,
-         true},
+        {"no library", "", "Cannot open %L\r\n", false},
+        {"wrong magic", "magic tessaron-lib\nshape A\n", "Not an Plexor library : %L\r\n", true},
         {"offset beyond a signed seek", "shape A\noffset 0x80000000\n", "Error reading %L\r\n",
-         true, true},
+         true},
     };
     for (const Case& c : cases) {
         BoardRunner runner;
@@ -130,12 +134,12 @@ TEST(BoardRun, Failures) {
         std::string message = c.message;
         message.replace(message.find("%L"), 2, LibraryPath);
         std::string expected = "Opening  lib-file " + std::string(LibraryPath) + "\r\n";
-        if (c.design_created) expected += "Creating ddf-file " + std::string(DesignPath) + "\r\n";
+        if (c.creating_shown) expected += "Creating ddf-file " + std::string(DesignPath) + "\r\n";
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.console, expected + message) << c.what;
-        EXPECT_EQ(runner.folder().Exists("LIB.ddf"), c.design_created) << c.what;
-        EXPECT_EQ(run.design, "") << c.what;
-        EXPECT_EQ(run.temp_left, c.temp_left) << c.what;
+        EXPECT_FALSE(runner.folder().Exists("LIB.ddf")) << c.what;
+        EXPECT_FALSE(runner.folder().Exists("LIB.DD$")) << c.what;
+        EXPECT_FALSE(run.temp_left) << c.what;
     }
 }
 
@@ -188,17 +192,41 @@ TEST(BoardRun, LibraryNamedLikeTheTemporaryFileIsKept) {
 }
 
 #ifndef _WIN32
-TEST(BoardRun, WriteFailureIsReported) {
-    // A design or temporary file that cannot take the bytes (a full disk).
+TEST(BoardRun, ADeviceIsNoDesignToReplace) {
+    // The design and the temporary file are plain files; a name that stands
+    // for a device is refused before anything is written.
     for (const char* name : {"LIB.ddf", "LIB.D$$"}) {
         BoardRunner runner;
         ASSERT_EQ(symlink("/dev/full", runner.folder().File(name).c_str()), 0);
         BoardRun run = runner.Run(BoardLibraryBytes("shape A\n" + kSquare), false);
         EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.console.substr(run.console.rfind("Error writing")),
-                  "Error writing " + runner.folder().File(name) + "\r\n")
+        EXPECT_EQ(run.console.substr(run.console.rfind("Cannot create")),
+                  "Cannot create " + runner.folder().File(name) + ".\r\n")
             << name;
+        EXPECT_FALSE(runner.folder().Exists("LIB.DD$")) << name;
     }
+}
+
+TEST(BoardRun, AWriteFailureKeepsTheEarlierDesign) {
+    // A file-size limit makes the writes fail part of the way through.
+    BoardRunner runner;
+    runner.folder().Write("LIB.ddf", "earlier design");
+    std::string description;
+    for (int i = 0; i < 40; ++i)
+        description += "shape S" + std::to_string(i) + "\n" + kSquare;
+    runner.folder().Write(runner.library_name, BoardLibraryBytes(description));
+    ChildResult child = RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        BoardRun run = runner.RunInFolder(true, 2900, 2050);
+        std::printf("%s|%d", run.console.c_str(), run.status);
+    });
+    EXPECT_EQ(child.out.substr(child.out.rfind("Error writing")),
+              "Error writing " + runner.folder().File("LIB.ddf") + "\r\n|1");
+    EXPECT_EQ(runner.folder().Read("LIB.ddf"), "earlier design");
+    EXPECT_FALSE(runner.folder().Exists("LIB.DD$"));
+    EXPECT_FALSE(runner.folder().Exists("LIB.D$$"));
 }
 #endif
 

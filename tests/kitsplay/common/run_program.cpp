@@ -17,9 +17,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path ProgramPath() {
+fs::path KitsplayPath() {
 #ifdef _WIN32
     char self[MAX_PATH];
     GetModuleFileNameA(nullptr, self, MAX_PATH);
@@ -28,6 +26,8 @@ fs::path ProgramPath() {
     return fs::read_symlink("/proc/self/exe").parent_path() / KITSPLAY_PROGRAM;
 #endif
 }
+
+namespace {
 
 #ifdef _WIN32
 std::string Quote(const std::string& arg) {
@@ -51,7 +51,7 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
         write_end = CreateFileA(stdout_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                                 OPEN_EXISTING, 0, nullptr);
     }
-    std::string command = Quote(ProgramPath().string());
+    std::string command = Quote(KitsplayPath().string());
     for (const auto& arg : args)
         command += " " + Quote(arg);
     STARTUPINFOA startup{};
@@ -87,7 +87,7 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
     ProgramResult result;
     int pipe_ends[2] = {-1, -1};
     if (stdout_path.empty() && pipe(pipe_ends) != 0) throw std::runtime_error("pipe");
-    const std::string program = ProgramPath().string();
+    const std::string program = KitsplayPath().string();
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork");
     if (child == 0) {

@@ -2,6 +2,7 @@
 // Runs the real kitsplay program, as a user would, in a folder of the test's
 // choosing, and captures the bytes it writes to standard output.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ struct ProgramResult {
     int status = -1;
     std::string output;
 };
+
+// The program, beside the test binary.
+std::filesystem::path KitsplayPath();
 
 // Runs kitsplay (found beside the test binary) with args in folder. With
 // stdout_path set, standard output goes to that file instead of the capture.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include "common/child_process.h"
 #endif
 
 #include "common/golden.h"
@@ -185,7 +190,7 @@ TEST(SchematicRun, AttributeTextsAreWholeWhereverTheyLie) {
               kHeaderWithoutPlace + "*SS\r\n0 0\r\n;\r\n;\r\n;\r\n" + lines + ";\r\n" + kClosing);
 }
 
-TEST(SchematicRun, FailuresSayWhyAndLeaveTheFilesMadeSoFar) {
+TEST(SchematicRun, FailuresSayWhyAndLeaveNoFiles) {
     const std::string good = Library("symbol ONE\nattr 0 0 0 0 0 0 0 REF U?\nsymbol TWO\n");
     SchematicLibrary far, long_name, long_value;
     far.symbols.resize(1);
@@ -220,20 +225,23 @@ TEST(SchematicRun, FailuresSayWhyAndLeaveTheFilesMadeSoFar) {
                                    "\r\nCreating sch-file " + runner.SheetPathText() + "\r\n" +
                                    message)
             << c.what;
-        EXPECT_TRUE(run.sheet_exists && run.sheet.empty()) << c.what;
-        EXPECT_TRUE(run.temp_exists) << c.what;
+        EXPECT_FALSE(run.sheet_exists) << c.what;
+        EXPECT_FALSE(run.temp_exists) << c.what;
+        EXPECT_FALSE(runner.folder().Exists("LIB.SC$")) << c.what;
     }
 }
 
-TEST(SchematicRun, ATooLongTextLeavesTheBlocksBeforeItInTheTemporaryFile) {
+TEST(SchematicRun, ATooLongTextKeepsTheEarlierSheet) {
     SchematicLibrary library;
     library.symbols.resize(2);
     library.symbols[0].name = "FIRST";
     library.symbols[1].attributes = {{{}, 0, 0, std::string(64, 'N'), "V", {}, {}}};
     SheetRunner runner;
+    runner.folder().Write(runner.sheet_name, "earlier sheet");
     SheetRun run = runner.Run(BuildSchematicLibrary(library), false);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.temp, "*SFIRST\r\n0 0\r\n;\r\n;\r\n;\r\n\r\n;\r\n");
+    EXPECT_EQ(run.sheet, "earlier sheet");
+    EXPECT_FALSE(run.temp_exists);
 }
 
 TEST(SchematicRun, FilesThatCannotBeOpenedOrCreated) {
@@ -261,7 +269,7 @@ TEST(SchematicRun, FilesThatCannotBeOpenedOrCreated) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.console.substr(run.console.find("\r\nCannot")),
                   "\r\nCannot create " + runner.folder().File("LIB.S$$") + ".\r\n");
-        EXPECT_TRUE(run.sheet_exists && run.sheet.empty());
+        EXPECT_FALSE(run.sheet_exists);
     }
 }
 
@@ -300,12 +308,35 @@ TEST(SchematicRun, LibraryNamedLikeTheTemporaryFileIsKept) {
 
 #ifndef _WIN32
 TEST(SchematicRun, AFailedWriteIsAFailure) {
-    SheetRunner runner;
-    ASSERT_EQ(symlink("/dev/full", runner.SheetPathText().c_str()), 0);
-    SheetRun run = runner.Run(Library(kDemoLibrary), false);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.console.substr(run.console.rfind("\r\n\r\n") + 4),
-              "Cannot write " + runner.SheetPathText() + ".\r\n");
+    // A file-size limit makes the writes fail part of the way through: the
+    // temporary file's when it is small, the sheet's when only the sheet,
+    // which adds the placements, outgrows it.
+    SchematicLibrary library;
+    library.symbols.resize(200);
+    const std::string bytes = BuildSchematicLibrary(library);
+    const size_t sheet_size = SheetRunner().Run(bytes, true, 0, 0).sheet.size();
+    struct {
+        rlim_t limit;
+        std::string failing;
+    } cases[] = {{1024, "LIB.S$$"}, {sheet_size - 10, "LIB.sch"}};
+    for (const auto& c : cases) {
+        SheetRunner runner;
+        runner.folder().Write(runner.library_name, bytes);
+        runner.folder().Write(runner.sheet_name, "earlier sheet");
+        ChildResult child = RunInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{c.limit, c.limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            SheetRun run = runner.RunInFolder(true, 0, 0);
+            std::printf("%s|%d", run.console.c_str(), run.status);
+        });
+        EXPECT_EQ(child.out.substr(child.out.rfind("Cannot write")),
+                  "Cannot write " + runner.folder().File(c.failing) + ".\r\n|1")
+            << c.failing;
+        EXPECT_EQ(runner.folder().Read(runner.sheet_name), "earlier sheet") << c.failing;
+        EXPECT_FALSE(runner.folder().Exists(runner.temp_name)) << c.failing;
+        EXPECT_FALSE(runner.folder().Exists("LIB.SC$")) << c.failing;
+    }
 }
 #endif
 

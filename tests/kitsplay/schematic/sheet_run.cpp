@@ -13,14 +13,14 @@
 SheetRun SheetRunner::Run(const std::string& library_bytes, bool place, int32_t half_width,
                           int32_t half_height) {
     folder_.Write(library_name, library_bytes);
-    return Execute(place, half_width, half_height);
+    return RunInFolder(place, half_width, half_height);
 }
 
 SheetRun SheetRunner::RunWithoutLibrary() {
-    return Execute(false, 2900, 2050);
+    return RunInFolder(false, 2900, 2050);
 }
 
-SheetRun SheetRunner::Execute(bool place, int32_t half_width, int32_t half_height) {
+SheetRun SheetRunner::RunInFolder(bool place, int32_t half_width, int32_t half_height) {
     RunOptions = RunOptionsData{};
     RunOptions.mode_schematic = true;
     RunOptions.place = place;

@@ -23,6 +23,8 @@ class SheetRunner {
     SheetRun Run(const std::string& library_bytes, bool place, int32_t half_width = 2900,
                  int32_t half_height = 2050);
     SheetRun RunWithoutLibrary();
+    // The run with whatever the folder holds.
+    SheetRun RunInFolder(bool place, int32_t half_width, int32_t half_height);
     const TempFolder& folder() const { return folder_; }
     std::string LibraryPathText() const { return folder_.File(library_name); }
     std::string SheetPathText() const { return folder_.File(sheet_name); }
@@ -33,6 +35,5 @@ class SheetRunner {
     std::string temp_name = "LIB.S$$";
 
   private:
-    SheetRun Execute(bool place, int32_t half_width, int32_t half_height);
     TempFolder folder_;
 };

@@ -7,32 +7,6 @@
 #include "common/file_bytes.h"
 #include "common/run_program.h"
 
-namespace {
-
-TEST(DosSameName, IgnoresCaseAndTheKindOfSeparator) {
-    struct {
-        const char* a;
-        const char* b;
-        bool same;
-    } cases[] = {
-        {"PARTS\\LIB.SCH", "PARTS\\LIB.SCH", true},
-        {"PARTS\\LIB.SCH", "parts\\lib.sch", true},
-        {"Parts/Lib.Sch", "PARTS\\LIB.SCH", true},
-        {"C:\\PCB\\BOARD.DDF", "c:/pcb/board.ddf", true},
-        {"", "", true},
-        {"PARTS\\LIB.SCH", "PARTS\\LIB.LIB", false},
-        {"PARTS\\LIB.SCH", "PARTS\\LIB.SC", false}, // one a prefix of the other
-        {"PARTS\\LIB.SC", "PARTS\\LIB.SCH", false},
-        {"LIB[1].SCH", "LIB{1}.SCH", false}, // only letters fold
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DosSameName(c.a, c.b), c.same) << c.a << " ~ " << c.b;
-        EXPECT_EQ(DosSameName(c.b, c.a), c.same) << c.b << " ~ " << c.a;
-    }
-}
-
-} // namespace
-
 #ifndef _WIN32
 
 namespace {
@@ -72,8 +46,11 @@ TEST_F(DosFile, NewFileKeepsItsNameInTheMatchedFolder) {
     EXPECT_EQ(folder_.Read("pcbs/old.ddf"), "replaced");
     EXPECT_FALSE(folder_.Exists("pcbs/OLD.DDF"));
 
-    EXPECT_EQ(DosRemove(Dos("PCBS\\lib1.DDF").c_str()), 0);
-    EXPECT_FALSE(folder_.Exists("pcbs/LIB1.ddf"));
+    std::string real;
+    ASSERT_TRUE(DosResolve(Dos("PCBS\\lib1.DDF").c_str(), real));
+    EXPECT_EQ(real, folder_.File("pcbs/LIB1.ddf"));
+    ASSERT_TRUE(DosResolve(Dos("PCBS\\NEW.DDF").c_str(), real));
+    EXPECT_EQ(real, folder_.File("pcbs/NEW.DDF"));
 }
 
 TEST_F(DosFile, ExactSpellingWinsThenTheSmallestName) {
@@ -97,7 +74,9 @@ TEST_F(DosFile, WhatCannotBeFound) {
     EXPECT_FALSE(FileExists(Dos("ODD?.LIB").c_str()));
     EXPECT_FALSE(FileExists(Dos("LIB\\*.LIB").c_str()));
     EXPECT_FALSE(FileExists(Dos("LIB\\Y.LIB").c_str()));
-    EXPECT_NE(DosRemove(Dos("LIB\\Y.LIB").c_str()), 0);
+    std::string real;
+    EXPECT_FALSE(DosResolve(Dos("NOLIB\\X.LIB").c_str(), real));
+    EXPECT_FALSE(DosResolve("C:X.LIB", real));
 }
 
 } // namespace

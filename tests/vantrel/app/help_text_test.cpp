@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "app/help_text.h"
 
-#include "app/help_viewer.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,33 +37,6 @@ TEST(NextTipTest, NoTipsChangeNothing) {
     EXPECT_FALSE(NextTip({}, tipNumber, tip));
     EXPECT_EQ(tipNumber, 5);
     EXPECT_EQ(tip, "kept");
-}
-
-class TipFileTest : public testing::Test {
-  protected:
-    void TearDown() override { std::filesystem::remove(path_); }
-    std::string Write(const std::string& bytes) {
-        std::ofstream(path_, std::ios::binary) << bytes;
-        return path_.string();
-    }
-    std::filesystem::path path_ = std::filesystem::temp_directory_path() / "vantrel_tips_test.txt";
-};
-
-TEST_F(TipFileTest, EveryLineIsATipWhateverItsLineEnd) {
-    std::vector<std::string> tips;
-    ASSERT_TRUE(ReadTipFile(Write("one\r\n\r\ntwo & more\nlast"), tips));
-    EXPECT_EQ(tips, (std::vector<std::string>{"one", "", "two & more", "last"}));
-}
-
-TEST_F(TipFileTest, AnEmptyFileHoldsNoTips) {
-    std::vector<std::string> tips;
-    ASSERT_TRUE(ReadTipFile(Write(""), tips));
-    EXPECT_TRUE(tips.empty());
-}
-
-TEST_F(TipFileTest, AMissingFileCannotBeRead) {
-    std::vector<std::string> tips;
-    EXPECT_FALSE(ReadTipFile(path_.string() + ".missing", tips));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "projects_gui_support.h"
 
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 #include "wait_until.h"
 #include "window_probe.h"
 

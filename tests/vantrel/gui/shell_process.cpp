@@ -31,7 +31,11 @@ ShellProcess::~ShellProcess() {
 }
 
 bool ShellProcess::Start(const std::string& currentFolder) {
-    std::string commandLine = "\"" + TestProgramFolder() + "Vantrel.exe\"";
+    return StartProgram(TestProgramFolder() + "Vantrel.exe", currentFolder);
+}
+
+bool ShellProcess::StartProgram(const std::string& programPath, const std::string& currentFolder) {
+    std::string commandLine = "\"" + programPath + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};

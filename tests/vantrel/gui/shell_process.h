@@ -37,6 +37,9 @@ class ShellProcess {
     // Starts Vantrel.exe from beside the test program in `currentFolder`
     // (the test's own when empty); false when it could not be created.
     bool Start(const std::string& currentFolder = std::string());
+    // Starts the shell at `programPath` (an installed copy, say) instead.
+    bool StartProgram(const std::string& programPath,
+                      const std::string& currentFolder = std::string());
     DWORD Id() const { return processId_; }
     bool Running() const;
 

@@ -1,6 +1,6 @@
 #include "suite_machine.h"
 
-#include "tools/suite_programs.h"
+#include "common/suite_programs.h"
 
 #include <fstream>
 #include <sstream>

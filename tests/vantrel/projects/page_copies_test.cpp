@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell_settings.h"
+#include "projects/project_data.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class PageCopiesTest : public testing::Test {
         project.boardDesign = "C:\\a.ddf";
         project.autoUpdate = true;
     }
-    ShellSettings project;
+    ProjectData project;
 };
 
 TEST_F(PageCopiesTest, CopiesOfProjectDoNotDiffer) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_settings.h"
 #include "projects/project_data.h"
 
 namespace {
@@ -69,7 +68,7 @@ class ProjectFileTest : public testing::Test {
     }
 
     std::string folder;
-    ShellSettings settings;
+    ProjectData settings;
     RecordingHooks hooks;
 };
 
@@ -155,13 +154,11 @@ TEST_F(ProjectFileTest, ReadOfMissingFileLeavesAResetUntitledProject) {
     settings.description = "old";
     settings.version = "7";
     settings.modified = true;
-    settings.lastFile = "C:\\before.tsp";
     settings.projectFile = folder + "none.tsp";
     EXPECT_FALSE(ReadProject(settings, hooks));
     EXPECT_EQ(hooks.calls,
               std::vector<std::string>{"message Failed to open file " + folder + "none.tsp"});
     EXPECT_TRUE(settings.projectFile.empty());
-    EXPECT_EQ(settings.lastFile, "C:\\before.tsp");
     EXPECT_EQ(settings.description, "");
     EXPECT_EQ(settings.version, "1.00");
     EXPECT_FALSE(settings.modified);
@@ -183,7 +180,6 @@ TEST_F(ProjectFileTest, ReadTakesFieldsAndRunsTheProfileForEachEngineer) {
     EXPECT_EQ(settings.version, "1.00");
     EXPECT_EQ(settings.lastModified, FormatProjectDate(std::time(nullptr)));
     EXPECT_EQ(settings.projectFile, path);
-    EXPECT_EQ(settings.lastFile, path);
 }
 
 TEST_F(ProjectFileTest, ReadWithoutEngineerKeepsTheEngineer) {
@@ -202,7 +198,7 @@ TEST_F(ProjectFileTest, SavedProjectReadsBack) {
     settings.description = "a \"b\"";
     settings.boardDesign = "C:\\x.ddf";
     ASSERT_TRUE(WriteProject(settings, hooks));
-    ShellSettings read;
+    ProjectData read;
     read.projectFile = settings.projectFile;
     ASSERT_TRUE(ReadProject(read, hooks));
     EXPECT_EQ(read.description, settings.description);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_settings.h"
+#include "projects/project_data.h"
 
 namespace {
 
-ShellSettings ProjectWith(const std::string& schematic, const std::string& board,
-                          const std::string& engineer, const std::string& description,
-                          const std::string& version, const std::string& date) {
-    ShellSettings settings;
+ProjectData ProjectWith(const std::string& schematic, const std::string& board,
+                        const std::string& engineer, const std::string& description,
+                        const std::string& version, const std::string& date) {
+    ProjectData settings;
     settings.schematicDesign = schematic;
     settings.boardDesign = board;
     settings.userName = engineer;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectTextRoundTrip, GivesBackEveryFieldButLaterDescriptionLines) {
     const auto written = ProjectWith("C:\\D\\\"q\".tssch", "", "Eng \"E\"", "line one\r\nline two",
                                      "1.09", "07-Jul-2007");
-    ShellSettings read;
+    ProjectData read;
     for (const auto& assignment : ParseProjectText(FormatProjectText(written))) {
         ProjectField(read, assignment.first) = assignment.second;
     }

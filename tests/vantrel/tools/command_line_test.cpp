@@ -13,6 +13,10 @@ struct EditorCase {
     std::optional<std::string> expected;
 };
 
+void PrintTo(const EditorCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.program) << " " << testing::PrintToString(c.design);
+}
+
 class EditorCommandLineTest : public testing::TestWithParam<EditorCase> {};
 
 TEST_P(EditorCommandLineTest, QuotesWhatNeedsItAndRefusesAQuoteInTheDesign) {

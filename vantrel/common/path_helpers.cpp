@@ -1,15 +1,29 @@
-#include "tools/path_helpers.h"
+#include "common/path_helpers.h"
 
-#include <windows.h>
+#include <initializer_list>
 
 namespace {
+
+unsigned processCodePage = 0;
+
+struct LeadRange {
+    unsigned char first;
+    unsigned char last;
+};
+
+bool InRanges(unsigned char byte, std::initializer_list<LeadRange> ranges) {
+    for (const auto& range : ranges) {
+        if (byte >= range.first && byte <= range.last) return true;
+    }
+    return false;
+}
 
 // Offset of the character after the one at `at`. A lead byte at the very end
 // has no trail byte and counts as a character of its own.
 std::string::size_type NextCharacter(const std::string& path, std::string::size_type at,
                                      unsigned codePage) {
-    const auto byte = static_cast<BYTE>(path[at]);
-    if (at + 1 < path.size() && IsDBCSLeadByteEx(codePage, byte)) return at + 2;
+    const auto byte = static_cast<unsigned char>(path[at]);
+    if (at + 1 < path.size() && IsLeadByte(byte, codePage)) return at + 2;
     return at + 1;
 }
 
@@ -18,6 +32,26 @@ bool IsSeparator(char c) {
 }
 
 } // namespace
+
+void SetAnsiCodePage(unsigned codePage) {
+    processCodePage = codePage;
+}
+
+bool IsLeadByte(unsigned char byte, unsigned codePage) {
+    if (codePage == kAnsiCodePage) codePage = processCodePage;
+    switch (codePage) {
+    case 932:
+        return InRanges(byte, {{0x81, 0x9F}, {0xE0, 0xFC}});
+    case 936:
+    case 949:
+    case 950:
+        return InRanges(byte, {{0x81, 0xFE}});
+    case 1361:
+        return InRanges(byte, {{0x84, 0xD3}, {0xD8, 0xDE}, {0xE0, 0xF9}});
+    default:
+        return false;
+    }
+}
 
 PathParts SplitPath(const std::string& path, unsigned codePage) {
     PathParts parts;

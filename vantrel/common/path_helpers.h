@@ -3,12 +3,22 @@
 // ANSI code page that may hold double-byte characters: a double-byte
 // character is always stepped over whole, so its second byte is never taken
 // for a separator, a colon or a dot. Separators are the backslash and the
-// slash.
+// slash. Window-free: the lead bytes of the double-byte code pages are known
+// here, not asked of the system.
 
 #include <string>
 
-// The process's ANSI code page; tests pass an explicit double-byte code page.
+// The process's ANSI code page (see SetAnsiCodePage); tests pass an explicit
+// code page.
 constexpr unsigned kAnsiCodePage = 0;
+
+// What kAnsiCodePage stands for. The Windows program sets the system's ANSI
+// code page once at start; until then it is read as a single-byte code page.
+void SetAnsiCodePage(unsigned codePage);
+
+// True when byte starts a double-byte character in codePage (932, 936, 949,
+// 950 and 1361 have lead bytes; every other code page is single-byte).
+bool IsLeadByte(unsigned char byte, unsigned codePage = kAnsiCodePage);
 
 struct PathParts {
     std::string drive;     // "C:" or empty
@@ -25,7 +35,3 @@ std::string FileNameOf(const std::string& path, unsigned codePage = kAnsiCodePag
 std::string ChangeExtension(const std::string& path, const std::string& extension,
                             unsigned codePage = kAnsiCodePage);
 std::string WithTrailingBackslash(const std::string& path, unsigned codePage = kAnsiCodePage);
-
-// True for an existing file or folder or the root of an existing drive;
-// a name with a wildcard matches nothing.
-bool PathExists(const std::string& path);

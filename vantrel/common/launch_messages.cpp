@@ -1,4 +1,4 @@
-#include "tools/launch_messages.h"
+#include "common/launch_messages.h"
 
 std::string LaunchFailureMessage(const std::string& commandLine, uint32_t errorCode) {
     if (commandLine.empty()) return "Failed to execute because the path was empty";

@@ -1,0 +1,20 @@
+#pragma once
+// Which file a name or an open stream stands for, whatever the spelling that
+// reached it: the device and inode on POSIX, the volume serial number and
+// file index on Windows.
+
+#include <cstdint>
+#include <cstdio>
+
+struct FileIdentity {
+    bool known = false; // false when there is no such file
+    uint64_t volume = 0;
+    uint64_t file = 0;
+};
+
+FileIdentity IdentityOfStream(std::FILE* stream);
+// The file a DOS path names (see dosfile.h), following symbolic links.
+FileIdentity IdentityOfPath(const char* dos_path);
+
+// True when both are known and are one file.
+bool SameFile(const FileIdentity& a, const FileIdentity& b);

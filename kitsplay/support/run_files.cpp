@@ -1,0 +1,344 @@
+#include "support/run_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "support/dosfile.h"
+#include "support/file_identity.h"
+#include "support/memgive.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/interrupts.h"
+#endif
+
+namespace {
+
+// Where the run stands, for an interrupt.
+enum Stage { kNoRun, kRunning, kCommitting, kFinished };
+
+#ifdef _WIN32
+constexpr size_t kRealPathMax = MAX_PATH + 1;
+volatile LONG stage = kNoRun;
+#else
+constexpr size_t kRealPathMax = PATH_MAX + 1;
+volatile sig_atomic_t stage = kNoRun;
+// The temporary file, while this run holds its lock (on Windows it goes with
+// its handle, whichever way the process ends).
+char temp_real[kRealPathMax];
+#endif
+// The stand-in of the design, while it is this run's; the handlers read
+// these, so they are plain arrays, set with the interrupts held off.
+char stand_in_real[kRealPathMax];
+char design_real[kRealPathMax];
+
+bool Keep(char* dest, const std::string& path) {
+    if (path.size() >= kRealPathMax) return false;
+    std::memcpy(dest, path.c_str(), path.size() + 1);
+    return true;
+}
+
+std::FILE* StreamOf(int fd, const char* mode) {
+    std::FILE* stream = fdopen(fd, mode);
+    // A stream of a file already open fails only for want of memory.
+    if (!stream) MemoryExhausted();
+    return stream;
+}
+
+#ifdef _WIN32
+// Console control events come on a thread of their own; the stage tells
+// them what they may do.
+struct InterruptsHeld {
+    InterruptsHeld() {}
+};
+#else
+// Holds the interrupt signals off while the files change hands.
+class InterruptsHeld {
+  public:
+    InterruptsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int signal : kInterruptSignals)
+            sigaddset(&held, signal);
+        sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~InterruptsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+  private:
+    sigset_t before_;
+};
+
+bool ReadOnly(const struct stat& info) {
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// An earlier design is replaced only when it could be written in place: a
+// plain file that is not read-only and that this user may write.
+bool MayReplace(const std::string& path, const struct stat& info) {
+    if (!S_ISREG(info.st_mode) || ReadOnly(info)) return false;
+    int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(FolderOf(path).size());
+}
+
+enum class Taken { kYes, kRefused, kFolderRefused };
+
+// Opens, locks and empties the temporary file. A file that another run holds
+// is refused, as is one that is read-only or no plain file.
+Taken TakeTemp(const std::string& path, int& fd) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        struct stat before;
+        const bool existed = stat(path.c_str(), &before) == 0;
+        if (existed && (!S_ISREG(before.st_mode) || ReadOnly(before))) return Taken::kRefused;
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0) return existed ? Taken::kRefused : Taken::kFolderRefused;
+        struct stat held, now;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
+            close(fd);
+            return Taken::kRefused;
+        }
+        // The run that held the lock may have removed the file meanwhile: a
+        // lock on a file without a name keeps out no one.
+        if (stat(path.c_str(), &now) != 0 || now.st_dev != held.st_dev ||
+            now.st_ino != held.st_ino) {
+            close(fd);
+            continue;
+        }
+        if (!S_ISREG(held.st_mode) || ftruncate(fd, 0) != 0) {
+            close(fd);
+            return Taken::kRefused;
+        }
+        return Taken::kYes;
+    }
+    return Taken::kRefused;
+}
+#endif
+
+} // namespace
+
+RunFiles::~RunFiles() {
+    Discard();
+}
+
+#ifdef _WIN32
+const char* RunFiles::Start(std::FILE* library, const char* design_path, const char* temp_path,
+                            const char* stand_in_path) {
+    stage = kRunning;
+    const FileIdentity source = IdentityOfStream(library);
+    if (SameFile(source, IdentityOfPath(design_path))) return design_path;
+    if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
+    if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
+    if (!Keep(design_real, design_path) || !Keep(stand_in_real, stand_in_path)) return design_path;
+
+    constexpr DWORD kRefusing = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
+    const DWORD design_attributes = GetFileAttributesA(design_path);
+    if (design_attributes != INVALID_FILE_ATTRIBUTES) {
+        if (design_attributes & kRefusing) return design_path;
+        HANDLE earlier = CreateFileA(design_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        if (earlier == INVALID_HANDLE_VALUE) return design_path;
+        CloseHandle(earlier);
+    }
+
+    // Shared with no one, which keeps a second run out, and removed by the
+    // system when the handle closes, whichever way the program ends.
+    const DWORD temp_attributes = GetFileAttributesA(temp_path);
+    const bool temp_existed = temp_attributes != INVALID_FILE_ATTRIBUTES;
+    if (temp_existed && (temp_attributes & kRefusing)) return temp_path;
+    HANDLE temp =
+        CreateFileA(temp_path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (temp == INVALID_HANDLE_VALUE)
+        return temp_existed || GetLastError() == ERROR_SHARING_VIOLATION ? temp_path : design_path;
+    if (!SetEndOfFile(temp)) {
+        CloseHandle(temp);
+        return temp_path;
+    }
+    temp_ = StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(temp), _O_BINARY), "w+b");
+
+    DeleteFileA(stand_in_path);
+    HANDLE stand_in = CreateFileA(stand_in_path, GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (stand_in == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        stand_in_real[0] = '\0';
+        return error == ERROR_FILE_EXISTS || error == ERROR_ACCESS_DENIED ? stand_in_path
+                                                                          : design_path;
+    }
+    design_ = StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(stand_in), _O_BINARY), "wb");
+    return nullptr;
+}
+
+bool RunFiles::Commit() {
+    if (InterlockedCompareExchange(&stage, kCommitting, kRunning) != kRunning) {
+        // An interrupt is ending the program.
+        for (;;)
+            Sleep(INFINITE);
+    }
+    bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
+    stored = std::fclose(design_) == 0 && stored;
+    design_ = nullptr;
+    if (!stored || !MoveFileExA(stand_in_real, design_real,
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        stage = kRunning;
+        return false;
+    }
+    stand_in_real[0] = '\0';
+    stage = kFinished;
+    std::fclose(temp_);
+    temp_ = nullptr;
+    return true;
+}
+
+void DiscardRunFiles() {
+    // A stand-in still open goes when its handle closes, at the latest when
+    // the program ends.
+    if (stand_in_real[0]) DeleteFileA(stand_in_real);
+    stand_in_real[0] = '\0';
+}
+
+bool DiscardRunFilesOnInterrupt() {
+    const LONG was = InterlockedCompareExchange(&stage, kNoRun, kRunning);
+    if (was == kCommitting || was == kFinished) return false;
+    DiscardRunFiles();
+    return true;
+}
+#else
+const char* RunFiles::Start(std::FILE* library, const char* design_path, const char* temp_path,
+                            const char* stand_in_path) {
+    InterruptsHeld held;
+    stage = kRunning;
+    const FileIdentity source = IdentityOfStream(library);
+    if (SameFile(source, IdentityOfPath(design_path))) return design_path;
+    if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
+    if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
+    std::string design, temp, stand_in;
+    if (!DosResolve(design_path, design) || !DosResolve(temp_path, temp) ||
+        !DosResolve(stand_in_path, stand_in))
+        return design_path;
+
+    struct stat earlier;
+    const bool replaces = stat(design.c_str(), &earlier) == 0;
+    if (replaces) {
+        if (!MayReplace(design, earlier)) return design_path;
+        // A design reached through a symbolic link is replaced where it lies.
+        char target[PATH_MAX];
+        if (realpath(design.c_str(), target) && design != target) {
+            design = target;
+            stand_in = FolderOf(design) + NameOf(stand_in);
+        }
+    }
+    if (!Keep(design_real, design)) return design_path;
+
+    int temp_fd = -1;
+    switch (TakeTemp(temp, temp_fd)) {
+    case Taken::kYes:
+        break;
+    case Taken::kRefused:
+        return temp_path;
+    case Taken::kFolderRefused:
+        return design_path;
+    }
+    if (!Keep(temp_real, temp)) {
+        unlink(temp.c_str());
+        close(temp_fd);
+        return temp_path;
+    }
+    temp_ = StreamOf(temp_fd, "w+b");
+
+    // A stand-in left by a run that was killed is replaced; O_EXCL and
+    // O_NOFOLLOW make sure that the file written is a new one.
+    unlink(stand_in.c_str());
+    int stand_in_fd =
+        open(stand_in.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (stand_in_fd < 0) return errno == EEXIST ? stand_in_path : design_path;
+    if (!Keep(stand_in_real, stand_in)) {
+        unlink(stand_in.c_str());
+        close(stand_in_fd);
+        return stand_in_path;
+    }
+    if (replaces) {
+        // The new design keeps the earlier one's owner and access rights; a
+        // change of owner only works for the administrator and is no failure.
+        const int owner_kept = fchown(stand_in_fd, earlier.st_uid, earlier.st_gid);
+        (void)owner_kept;
+        fchmod(stand_in_fd, earlier.st_mode & 07777);
+    }
+    design_ = StreamOf(stand_in_fd, "wb");
+    return nullptr;
+}
+
+bool RunFiles::Commit() {
+    InterruptsHeld held;
+    stage = kCommitting;
+    bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
+    stored = std::fclose(design_) == 0 && stored;
+    design_ = nullptr;
+    if (!stored || std::rename(stand_in_real, design_real) != 0) {
+        stage = kRunning;
+        return false;
+    }
+    stand_in_real[0] = '\0';
+    stage = kFinished;
+    // Removed while still locked, so that no run takes it up in between.
+    unlink(temp_real);
+    temp_real[0] = '\0';
+    std::fclose(temp_);
+    temp_ = nullptr;
+    return true;
+}
+
+void DiscardRunFiles() {
+    if (stand_in_real[0]) unlink(stand_in_real);
+    stand_in_real[0] = '\0';
+    if (temp_real[0]) unlink(temp_real);
+    temp_real[0] = '\0';
+}
+
+bool DiscardRunFilesOnInterrupt() {
+    if (stage == kCommitting || stage == kFinished) return false;
+    DiscardRunFiles();
+    return true;
+}
+#endif
+
+void RunFiles::Discard() {
+    InterruptsHeld held;
+    if (design_) std::fclose(design_);
+    design_ = nullptr;
+    DiscardRunFiles();
+    if (temp_) std::fclose(temp_);
+    temp_ = nullptr;
+    if (stage != kFinished) stage = kNoRun;
+}
+
+bool RunFiles::FinishTemp() {
+    return std::fflush(temp_) == 0 && !std::ferror(temp_);
+}
+
+bool RunFiles::RewindTemp() {
+    return std::fseek(temp_, 0, SEEK_SET) == 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The files a run writes beside its design. The temporary part file is held
+// locked for the whole run, so that a second run on the same design is
+// refused instead of mixing its parts in. The design is written under a
+// stand-in name and put in place only once it is complete; whichever way the
+// run ends before that, both stand-ins are removed and an earlier design
+// keeps its bytes. Nothing is ever written to the library.
+
+#include <cstdio>
+
+class RunFiles {
+  public:
+    RunFiles() = default;
+    // A run that did not commit discards its files.
+    ~RunFiles();
+    RunFiles(const RunFiles&) = delete;
+    RunFiles& operator=(const RunFiles&) = delete;
+
+    // Checks that neither the design, the temporary file nor the stand-in is
+    // the open library, whatever name reached it, and that an earlier design
+    // may be replaced; then takes and empties the temporary file and makes
+    // the stand-in. Null when ready; otherwise the path of the file that
+    // cannot be created (the design when its folder takes no new file).
+    const char* Start(std::FILE* library, const char* design_path, const char* temp_path,
+                      const char* stand_in_path);
+
+    std::FILE* temp() const { return temp_; }
+    std::FILE* design() const { return design_; }
+
+    // False when something written to the temporary file was not stored.
+    bool FinishTemp();
+    // Puts the temporary file back at its start for reading.
+    bool RewindTemp();
+    // Closes the design and puts it in place of the earlier one, then removes
+    // the temporary file. False when the design could not be stored whole;
+    // nothing is replaced then.
+    bool Commit();
+
+  private:
+    void Discard();
+
+    std::FILE* temp_ = nullptr;
+    std::FILE* design_ = nullptr;
+};
+
+// For the ways out that bypass the run (an interrupt, the fatal exit): removes
+// the temporary files of the run in progress. Safe in a signal handler.
+void DiscardRunFiles();
+
+// For an interrupt: false once the run has begun to put its design in place,
+// when it only has to end; otherwise as DiscardRunFiles, and true.
+bool DiscardRunFilesOnInterrupt();

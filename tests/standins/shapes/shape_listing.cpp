@@ -1,0 +1,42 @@
+#include "shape_listing.h"
+
+#include <cstring>
+
+#include "board/board_directory.h"
+#include "board/shape_copy.h"
+#include "front/part_table.h"
+#include "front/paths.h"
+
+namespace {
+
+std::string Column(const std::string& text, size_t width) {
+    return text.size() >= width ? text + ' ' : text + std::string(width - text.size(), ' ');
+}
+
+std::string Number(long value, size_t width) {
+    const std::string text = std::to_string(value);
+    return text.size() >= width ? ' ' + text : std::string(width - text.size(), ' ') + text;
+}
+
+} // namespace
+
+std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scratch,
+                                            const std::string& name) {
+    // The decompiler's messages name the library by this path.
+    std::strncpy(LibraryPath, name.c_str(), kPathMax);
+    LibraryPath[kPathMax] = '\0';
+    if (!ReadBoardDirectory(library)) return std::nullopt;
+
+    std::string listing = "Board library " + name + "\r\n\r\n" + Column("Shape", 13) +
+                          "  Pads   X min   Y min   X max   Y max\r\n";
+    int count = 0;
+    for (; PartTable[count].offset != 0; ++count) {
+        const PartEntry& part = PartTable[count];
+        if (std::fseek(library, static_cast<long>(part.offset), SEEK_SET) != 0) return std::nullopt;
+        CopyShape(count, library, scratch);
+        listing += Column(part.name, 13) + Number(part.pin_count, 6) + Number(part.xmin, 8) +
+                   Number(part.ymin, 8) + Number(part.xmax, 8) + Number(part.ymax, 8) + "\r\n";
+    }
+    listing += "\r\n" + std::to_string(count) + (count == 1 ? " shape" : " shapes") + "\r\n";
+    return listing;
+}

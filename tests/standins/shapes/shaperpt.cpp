@@ -1,0 +1,53 @@
+// Stand-in for the suite's library lister, for tests and demos:
+//
+//   shaperpt LIBRARY LISTING
+//
+// writes the listing of a board library (each shape's name, pad count and
+// extent) into LISTING. The listing is written beside it under a temporary
+// name and only then takes LISTING's name, so whoever waits for LISTING to
+// appear finds it whole. Exit status 0 when the listing was written, 1 when
+// not, 2 for a wrong command line; messages go to standard error.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "shape_listing.h"
+#include "standin_record.h"
+
+namespace {
+
+int Fail(const std::string& message, int status = 1) {
+    std::cerr << "shaperpt: " << message << "\n";
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RecordStart();
+    if (argc != 3) return Fail("usage: shaperpt LIBRARY LISTING", 2);
+    const std::string library = argv[1];
+    const std::string listing = argv[2];
+
+    std::FILE* in = std::fopen(library.c_str(), "rb");
+    if (in == nullptr) return Fail("cannot open " + library);
+    // The shapes' texts are only read through, not kept.
+    std::FILE* scratch = std::fopen("NUL", "wb");
+    const auto text = scratch ? ListBoardLibrary(in, scratch, library) : std::nullopt;
+    std::fclose(in);
+    if (scratch) std::fclose(scratch);
+    if (!text) return Fail(library + " cannot be listed");
+
+    const std::string partial = listing + ".$$$";
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << *text;
+    out.close();
+    if (!out || !MoveFileExA(partial.c_str(), listing.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(partial.c_str());
+        return Fail("cannot write " + listing);
+    }
+    return 0;
+}

@@ -1,0 +1,171 @@
+// A short tour of the shell for the demo: prepares a machine with the
+// stand-in suite and the sample project, starts Vantrel.exe from beside
+// itself and drives it from outside as a user would. At each step it asks
+// the script that runs it (tests/tour/tour.sh) for a screenshot by writing
+//   SHOT <name> <width>x<height>+<x>+<y>
+// to standard output and waiting for a line on standard input. A step whose
+// window does not appear in time ends the tour with status 1.
+//
+//   shell_tour             the tour
+//   shell_tour --prepare   only the machine, for trying the shell by hand
+
+#include <windows.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "projects_gui_support.h"
+#include "shell_process.h"
+#include "suite_machine.h"
+#include "wait_until.h"
+#include "window_probe.h"
+
+namespace {
+
+using namespace rig;
+
+constexpr char kSampleProject[] = "C:\\TessaronRig\\Projects\\Sample.tsp";
+
+struct TourFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Require(bool condition, const std::string& what) {
+    if (!condition) throw TourFailure(what);
+}
+
+template <class Condition> void RequireWithin(Condition condition, const std::string& what) {
+    Require(WaitUntil(condition, kStartDeadline),
+            what + " (waited " + std::to_string(kStartDeadline.count() / 1000) + " s)");
+}
+
+// The suite the sample project lives in: stand-ins for the editors in the
+// suite folder with the shell's sample tips, the suite's folders in the
+// registry and no settings of the shell. tour.sh has put the sample project
+// and its designs in place.
+void PrepareMachine() {
+    ClearMakerKey();
+    InstallSuite();
+    const auto tips = ReadFileBytes(TestProgramFolder() + "Tipofday.txt");
+    Require(tips.has_value(), "Tipofday.txt beside the shell");
+    WriteTipFile(*tips);
+    WriteSuiteProfile(TypicalSuiteProfile(kSuiteFolder));
+    SetRegistryString(kSuiteDirectoriesKey, "Project Path", kProjectFolder);
+    SetRegistryString(kSuiteDirectoriesKey, "Sheet Path", "C:\\TessaronRig\\Sheets");
+    SetRegistryString(kBoardDirectoriesKey, "PCBs Path", "C:\\TessaronRig\\Boards");
+    SetRegistryString(kBoardDirectoriesKey, "Library Path", "C:\\TessaronRig\\Libraries");
+    Require(ReadFileBytes(kSampleProject).has_value(), std::string(kSampleProject) + " in place");
+}
+
+RECT Union(HWND a, HWND b) {
+    RECT first{}, second{}, both{};
+    GetWindowRect(a, &first);
+    if (b == nullptr) return first;
+    GetWindowRect(b, &second);
+    UnionRect(&both, &first, &second);
+    return both;
+}
+
+class Tour {
+  public:
+    // On a failure the screen as it was goes into the last screenshot.
+    void Run() {
+        try {
+            Steps();
+        } catch (const TourFailure&) {
+            Shot("failed", GetDesktopWindow());
+            throw;
+        }
+    }
+
+  private:
+    void Steps() {
+        Require(shell_.Start(), "Vantrel.exe starts");
+        main_ = shell_.WaitForMainWindow();
+        Require(main_ != nullptr, "the main window appears");
+        const HWND tip = shell_.WaitForDialog("Tip of the Day");
+        Require(tip != nullptr, "the Tip of the Day appears");
+        Shot("tip-of-the-day", tip);
+        ClickButton(tip, IDOK);
+        RequireWithin([&] { return !IsWindow(tip) || !IsWindowVisible(tip); },
+                      "the Tip of the Day closes");
+
+        OpenSampleProject();
+        Shot("projects-page");
+        ShowPage(1, "design-manager-page");
+        ShowPage(2, "email-page");
+        ShowPage(0, "");
+
+        PostCommand(main_, kAboutCommand);
+        const HWND about = shell_.WaitForDialog("About Vantrel for Windows");
+        Require(about != nullptr, "the about box appears");
+        Shot("about-box", about);
+        ClickButton(about, IDOK);
+        RequireWithin([&] { return !IsWindow(about) || !IsWindowVisible(about); },
+                      "the about box closes");
+
+        PostCommand(main_, kExitCommand);
+        Require(shell_.WaitForExit(), "the shell ends on File > Exit");
+    }
+
+    void OpenSampleProject() {
+        Require(MakeForeground(main_), "the main window comes to the front");
+        PostCommand(main_, kOpenProjectCommand);
+        const HWND dialog = shell_.WaitForDialog("Open project file");
+        Require(dialog != nullptr, "the Open dialog appears");
+        Shot("open-project", dialog);
+        ChooseFileInDialog(dialog, kSampleProject);
+        // The dialog makes the project folder the current one: the title
+        // shows the name alone.
+        RequireWithin([&] { return WindowText(main_) == "Vantrel - [Sample.tsp]"; },
+                      "the sample project opens (title \"Vantrel - [Sample.tsp]\")");
+    }
+
+    // Ctrl+Tab to the page, as the user switches pages.
+    void ShowPage(int page, const std::string& shot) {
+        for (int presses = 0; SelectedTab(main_) != page && presses < 3; ++presses) {
+            Require(MakeForeground(main_), "the main window comes to the front");
+            const int before = SelectedTab(main_);
+            PressKeys({VK_CONTROL, VK_TAB});
+            RequireWithin([&] { return SelectedTab(main_) != before; },
+                          "Ctrl+Tab moves to the next page");
+        }
+        Require(SelectedTab(main_) == page, "page " + std::to_string(page) + " is shown");
+        Settle(main_);
+        if (!shot.empty()) Shot(shot);
+    }
+
+    // Asks tour.sh for a picture of the main window and `other` together.
+    void Shot(const std::string& name, HWND other = nullptr) {
+        if (main_) Settle(main_);
+        if (other) Settle(other);
+        const RECT area = main_ ? Union(main_, other) : Union(other, nullptr);
+        ++shots_;
+        char line[160];
+        std::snprintf(line, sizeof line, "SHOT %02d-%s %ldx%ld+%ld+%ld\n", shots_, name.c_str(),
+                      area.right - area.left, area.bottom - area.top, area.left, area.top);
+        std::fputs(line, stdout);
+        std::fflush(stdout);
+        char reply[16];
+        Require(std::fgets(reply, sizeof reply, stdin) != nullptr, "tour.sh takes the screenshot");
+    }
+
+    ShellProcess shell_;
+    HWND main_ = nullptr;
+    int shots_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        PrepareMachine();
+        if (argc > 1 && std::string(argv[1]) == "--prepare") return 0;
+        Tour().Run();
+        return 0;
+    } catch (const TourFailure& failure) {
+        std::fprintf(stderr, "shell tour FAILED: %s did not happen\n", failure.what());
+        return 1;
+    }
+}

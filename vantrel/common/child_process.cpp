@@ -1,0 +1,59 @@
+#include "common/child_process.h"
+
+#include <vector>
+
+namespace {
+
+void RepaintWindows() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
+        DispatchMessageA(&message);
+}
+
+} // namespace
+
+uint32_t ChildProcess::Start(const std::string& commandLine, const std::string& folder,
+                             int showState) {
+    Close();
+    if (commandLine.empty()) return ERROR_INVALID_PARAMETER;
+    // The system may write into the command line, so it gets a copy.
+    std::vector<char> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showState);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process))
+        return GetLastError();
+    CloseHandle(process.hThread);
+    process_ = process.hProcess;
+    return ERROR_SUCCESS;
+}
+
+ChildProcess::WaitResult ChildProcess::Wait(std::optional<uint32_t> limit) {
+    if (process_ == nullptr) return WaitResult::Failed;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        DWORD timeout = INFINITE;
+        if (limit) {
+            const DWORD passed = GetTickCount() - start;
+            if (passed >= *limit) return WaitResult::TimedOut;
+            timeout = *limit - passed;
+        }
+        const DWORD woken = MsgWaitForMultipleObjects(1, &process_, FALSE, timeout, QS_PAINT);
+        if (woken == WAIT_OBJECT_0) return WaitResult::Ended;
+        if (woken == WAIT_OBJECT_0 + 1) {
+            RepaintWindows();
+            continue;
+        }
+        if (woken == WAIT_TIMEOUT) return WaitResult::TimedOut;
+        return WaitResult::Failed;
+    }
+}
+
+void ChildProcess::Close() {
+    if (process_ != nullptr) CloseHandle(process_);
+    process_ = nullptr;
+}

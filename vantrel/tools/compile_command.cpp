@@ -1,0 +1,39 @@
+#include "tools/compile_command.h"
+
+#include <algorithm>
+
+#include "tools/command_line.h"
+#include "common/suite_programs.h"
+
+namespace {
+
+// The longest name of a short form: 8 characters, a dot and 3.
+constexpr size_t kShortNameLength = 12;
+constexpr size_t kQuotes = 2;
+
+} // namespace
+
+std::optional<std::string> CompileSourceList(const std::vector<std::string>& shortSources) {
+    std::string list;
+    for (const std::string& source : shortSources) {
+        if (!list.empty()) list += kLibraryCompilerJoin;
+        list += CommandWord(source);
+        if (list.size() > kSourceListLimit) return std::nullopt;
+    }
+    return list;
+}
+
+std::string CompileParameters(const std::string& sourceList, const std::string& shortDestination) {
+    return kLibraryCompilerOptions + sourceList + ' ' + CommandWord(shortDestination);
+}
+
+size_t LongestShortForm(const std::string& shortFolder, const std::string& fileName) {
+    return shortFolder.size() + std::max(fileName.size(), kShortNameLength) + kQuotes;
+}
+
+bool CompileCommandFits(const std::string& programWord, const std::string& sourceList,
+                        size_t destinationLength) {
+    const size_t length = programWord.size() + 1 + (sizeof kLibraryCompilerOptions - 1) +
+                          sourceList.size() + 1 + destinationLength;
+    return length < kCommandLineBuffer;
+}

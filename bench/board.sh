@@ -2,14 +2,16 @@
 # Times the board run against a plain copy of the same bytes.
 #   bash bench/board.sh [bin dir]     (default: build/native/bin)
 # For libraries of 100, 750 and 1499 shapes it times "kitsplay /B /P" with a
-# searched page, and "cp" of the library and of the design it writes, each
-# the best of several runs, and prints the ratio.
+# searched page and, in turn with it, "cp" of the library and of the design
+# it writes, and prints the medians and the median ratio of the pairs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/native/bin}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-repeats=15
+pairs=${PAIRS:-31}
+# shellcheck source=paired_runs.sh
+source "$root/bench/paired_runs.sh"
 
 # A 16-pin package with an outline, a pin-1 arc and two attributes.
 describe() {
@@ -30,36 +32,23 @@ describe() {
     done
 }
 
-now() { date +%s%N; }
-
-# Best wall time in microseconds of "$@" over the repeats.
-best_of() {
-    local best=0 start elapsed k
-    for ((k = 0; k < repeats; k++)); do
-        start=$(now)
-        "$@" >/dev/null
-        elapsed=$((($(now) - start) / 1000))
-        if ((best == 0 || elapsed < best)); then best=$elapsed; fi
-    done
-    echo "$best"
-}
-
 copy_both() {
     cp "$work/P/LIB.LIB" "$work/copy.lib"
     cp "$work/P/LIB.ddf" "$work/copy.ddf"
 }
 
-decompile() { (cd "$work" && "$bin/kitsplay" /B /P P/LIB.LIB); }
+# The script works in $work, so that the run needs no shell of its own.
+decompile() { "$bin/kitsplay" /B /P P/LIB.LIB >/dev/null; }
+cd "$work"
 
-printf '%7s %11s %11s %12s %12s %7s\n' shapes "library B" "design B" "kitsplay us" "cp us" ratio
+printf '%7s %11s %11s %12s %10s %7s\n' shapes "library B" "design B" "kitsplay us" "cp us" ratio
 for shapes in 100 750 1499; do
     mkdir -p "$work/P"
     describe "$shapes" >"$work/lib.txt"
     "$bin/mkboardlib" "$work/lib.txt" "$work/P/LIB.LIB"
-    decompile >/dev/null
-    run_us=$(best_of decompile)
-    cp_us=$(best_of copy_both)
-    printf '%7d %11d %11d %12d %12d %7s\n' "$shapes" "$(wc -c <"$work/P/LIB.LIB")" \
-        "$(wc -c <"$work/P/LIB.ddf")" "$run_us" "$cp_us" \
-        "$(awk -v a="$run_us" -v b="$cp_us" 'BEGIN { printf "%.2f", a / b }')"
+    decompile
+    read -r run_us cp_us ratio < <(paired_medians decompile copy_both)
+    printf '%7d %11d %11d %12d %10d %7s\n' "$shapes" "$(wc -c <"$work/P/LIB.LIB")" \
+        "$(wc -c <"$work/P/LIB.ddf")" "$run_us" "$cp_us" "$ratio"
 done
+echo "(medians of $pairs paired runs; ratio: the median of the pairs' kitsplay / cp)"

@@ -3,37 +3,18 @@
 // deleted. Prints the best time of several runs beside the limit.
 //   design_log_pass_bench [lines] [limit ms]
 
-#include "designmgr/design_log_pass.h"
+#include "long_design_log.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <string_view>
+
+#include "common/path_helpers.h"
+#include "designmgr/design_log_pass.h"
 
 namespace {
 
-// The bench's paths have dots in their file names only.
-std::string ExtensionOf(std::string_view path) {
-    const auto dot = path.rfind('.');
-    return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
-}
-
-// Events that name designs, report checks and warn, without a reset, so
-// that the whole log is worked through as the shell would.
-std::string LongLog(int lines) {
-    static const int kEvents[] = {1, 3, 4, 6, 7, 9, 12, 13, 14, 16, 20, 2, 3, 11};
-    std::string log;
-    log.reserve(static_cast<std::size_t>(lines) * 72);
-    for (int i = 0; i < lines; ++i) {
-        const int event = kEvents[i % std::size(kEvents)];
-        const char* extension = event == 3 && i % 5 == 0 ? ".bae" : event <= 2 ? ".tssch" : ".ddf";
-        log += "Plexor 5.5, 2026-12-22 12:00:" + std::to_string(i % 60) + ", " +
-               std::to_string(event) + ", engineer, C:\\Designs\\Project " +
-               std::to_string(i % 97) + "\\amplifier" + extension + "\r\n";
-    }
-    return log;
+std::string ExtensionOfPath(std::string_view path) {
+    return SplitPath(std::string(path)).extension;
 }
 
 } // namespace
@@ -41,22 +22,12 @@ std::string LongLog(int lines) {
 int main(int argc, char** argv) {
     const int lines = argc > 1 ? std::atoi(argv[1]) : 100000;
     const double limitMs = argc > 2 ? std::atof(argv[2]) : 20.0;
-    const std::string log = LongLog(lines);
-
-    constexpr int kRuns = 15;
-    double bestMs = 0;
-    bool warned = false;
-    for (int run = 0; run < kRuns; ++run) {
+    const std::string log = LongDesignLog(lines);
+    bool kept = false;
+    const double ms = BestOfMs([&] {
         DesignLogMemory memory;
-        const auto start = std::chrono::steady_clock::now();
-        const DesignLogPass pass = RunDesignLogPass(log, memory, ExtensionOf);
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
-        warned = pass.warning.has_value();
-        bestMs = run == 0 ? took.count() : std::min(bestMs, took.count());
-    }
-    std::printf("%8s %10s %10s %10s %7s\n", "lines", "bytes", "pass ms", "limit ms", "ratio");
-    std::printf("%8d %10zu %10.2f %10.2f %7.2f%s\n", lines, log.size(), bestMs, limitMs,
-                bestMs / limitMs, warned ? "" : " (no warning: the log did not work)");
-    return bestMs <= limitMs ? 0 : 1;
+        const DesignLogPass pass = RunDesignLogPass(log, memory, ExtensionOfPath);
+        kept = pass.schematicDesign && pass.boardDesign && !pass.deleteLog;
+    });
+    return ReportAgainstLimit(lines, log.size(), ms, limitMs, kept);
 }

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Times "kitsplay /C /P" (page searched) and "kitsplay /C" (definitions only)
-# on generated symbol libraries of 100, 750 and 1499 symbols, beside a plain
-# cp of the same bytes: the library and the sheet it becomes.
+# Times "kitsplay /C /P" (page searched) on generated symbol libraries of
+# 100, 750 and 1499 symbols and, in turn with it, a plain cp of the same
+# bytes: the library and the sheet it becomes. Prints the medians and the
+# median ratio of the pairs.
 #   bash bench/schematic.sh [bin dir]      (bin dir holds kitsplay and mkschlib;
 #                                           default build/native/bin)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$here/../build/native/bin}" && pwd)
-runs=${RUNS:-10}
+pairs=${PAIRS:-31}
+# shellcheck source=paired_runs.sh
+source "$here/paired_runs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -27,33 +30,23 @@ describe() {
     }'
 }
 
-# Milliseconds for $runs runs of the command.
-elapsed_ms() {
-    local start end k
-    start=$(date +%s%N)
-    for ((k = 0; k < runs; k++)); do "$@" >/dev/null; done
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
-}
-
 copy_both() {
     cp PARTS/LIB.LIB copy.lib
     cp PARTS/LIB.sch copy.sch
 }
 
-ms() { echo "scale=1; $1 / $runs" | bc -l; }
-printf '%8s %10s %10s %12s %10s %8s %8s\n' symbols "lib bytes" "sch bytes" "/C /P ms" "/C ms" "cp ms" ratio
+decompile() { "$bin/kitsplay" /C /P PARTS/LIB.LIB >/dev/null; }
+
+printf '%8s %10s %10s %12s %10s %7s\n' symbols "lib bytes" "sch bytes" "kitsplay us" "cp us" ratio
 for count in 100 750 1499; do
     dir=$work/lib$count
     mkdir -p "$dir/PARTS"
     describe "$count" >"$dir/lib.txt"
     "$bin/mkschlib" "$dir/lib.txt" "$dir/PARTS/LIB.LIB"
     cd "$dir"
-    plain_ms=$(elapsed_ms "$bin/kitsplay" /C PARTS/LIB.LIB)
-    placed_ms=$(elapsed_ms "$bin/kitsplay" /C /P PARTS/LIB.LIB)
-    cp_ms=$(elapsed_ms copy_both)
-    printf '%8d %10d %10d %12s %10s %8s %8s\n' "$count" "$(wc -c <PARTS/LIB.LIB)" \
-        "$(wc -c <PARTS/LIB.sch)" "$(ms "$placed_ms")" "$(ms "$plain_ms")" "$(ms "$cp_ms")" \
-        "$(echo "scale=1; $placed_ms / ($cp_ms + ($cp_ms == 0))" | bc -l)x"
+    decompile
+    read -r run_us cp_us ratio < <(paired_medians decompile copy_both)
+    printf '%8d %10d %10d %12d %10d %7s\n' "$count" "$(wc -c <PARTS/LIB.LIB)" \
+        "$(wc -c <PARTS/LIB.sch)" "$run_us" "$cp_us" "$ratio"
 done
-echo "(mean of $runs runs each; ratio = /C /P against cp of the library and the sheet)"
+echo "(medians of $pairs paired runs; ratio: the median of the pairs' kitsplay / cp)"

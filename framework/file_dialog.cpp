@@ -15,6 +15,9 @@ bool RunFileDialog(HWND owner, const FileDialogOptions& options, std::string& pa
     }
     filter += '\0';
     char file[kFileNameBuffer] = {};
+    if (options.initialName.size() < kFileNameBuffer) {
+        options.initialName.copy(file, options.initialName.size());
+    }
 
     OPENFILENAMEA request{};
     request.lStructSize = sizeof(request);

@@ -12,6 +12,9 @@
 struct FileDialogOptions {
     std::string title;
     std::string initialFolder;
+    // The file name the dialog starts with; left out when the buffer below
+    // cannot hold it, since the dialog would then not open at all.
+    std::string initialName;
     // Pairs of description and pattern, e.g. {"All Files (*.*)", "*.*"}.
     std::vector<std::pair<std::string, std::string>> filters;
     std::string defaultExtension;

@@ -18,6 +18,10 @@ void ShowMessage(const std::string& text, HWND owner) {
     Show(text, owner, MB_OK | MB_ICONEXCLAMATION);
 }
 
+int AskYesNo(const std::string& text, HWND owner) {
+    return Show(text, owner, MB_YESNO | MB_ICONQUESTION);
+}
+
 int AskYesNoCancel(const std::string& text, HWND owner) {
     return Show(text, owner, MB_YESNOCANCEL | MB_ICONQUESTION);
 }

@@ -7,5 +7,7 @@
 #include <string>
 
 void ShowMessage(const std::string& text, HWND owner = nullptr);
+// IDYES or IDNO.
+int AskYesNo(const std::string& text, HWND owner = nullptr);
 // IDYES, IDNO or IDCANCEL.
 int AskYesNoCancel(const std::string& text, HWND owner = nullptr);

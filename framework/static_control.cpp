@@ -26,6 +26,9 @@ LRESULT CALLBACK CStatic::WindowProc(HWND window, UINT message, WPARAM wParam, L
     if (control == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     WNDPROC original = control->original_;
     if (message == WM_PAINT && control->OnPaint()) return 0;
+    if (LRESULT result = 0;
+        message != WM_NCDESTROY && control->OnMessage(message, wParam, lParam, result))
+        return result;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         RemovePropA(window, kObjectProperty);

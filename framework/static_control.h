@@ -18,6 +18,9 @@ class CStatic {
   protected:
     // True when the control painted itself; false lets the system paint it.
     virtual bool OnPaint() { return false; }
+    // Any other message before the control's own handling; true when
+    // handled, with the message's result in `result`.
+    virtual bool OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

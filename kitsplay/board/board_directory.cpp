@@ -16,7 +16,7 @@ constexpr size_t kNameMax = sizeof(PartEntry::name) - 1;
 
 // Longer names are cut to what the table holds; a byte 255 (also what the end
 // of the file reads as) before the NUL is an error.
-bool ReadName(std::FILE* library, char (&name)[sizeof(PartEntry::name)]) {
+bool ReadName(LibraryReader& library, char (&name)[sizeof(PartEntry::name)]) {
     size_t length = 0;
     for (;;) {
         uint8_t byte = ReadByte(library);
@@ -35,21 +35,21 @@ bool ReadError() {
 
 } // namespace
 
-bool ReadBoardDirectory(std::FILE* library) {
+bool ReadBoardDirectory(LibraryReader& library) {
     std::memset(PartTable, 0, sizeof(PartTable));
-    if (!ReadsMagic(library, kMagic)) {
+    if (!library.Seek(0) || !ReadsMagic(library, kMagic)) {
         PrintMessage("Not an Plexor library : %s\r\n", LibraryPath);
         return false;
     }
     for (int i = 0;; ++i) {
         long entry = kEntrySize * (i + 1);
-        if (std::fseek(library, entry, SEEK_SET) != 0) return ReadError();
+        if (!library.Seek(static_cast<uint32_t>(entry))) return ReadError();
         uint32_t offset = ReadLongLE(library);
         if (offset == 0) return true;
         // The slot after the last shape must stay free as the end slot.
         if (i == kMaxParts) return ReadError();
         PartTable[i].offset = offset;
-        if (std::fseek(library, entry + kNameOffset, SEEK_SET) != 0) return ReadError();
+        if (!library.Seek(static_cast<uint32_t>(entry + kNameOffset))) return ReadError();
         if (!ReadName(library, PartTable[i].name)) return ReadError();
     }
 }

@@ -1,15 +1,32 @@
 #include "board/board_header.h"
 
+#include <charconv>
+#include <initializer_list>
+
 #include "board/technology_tables.h"
 #include "support/write_text.h"
 
 namespace {
 
+// The numbers with ", " between them.
+void AppendNumbers(std::string& out, std::initializer_list<int> numbers) {
+    char text[6 * 13];
+    char* end = text;
+    for (int number : numbers) {
+        if (end != text) {
+            *end++ = ',';
+            *end++ = ' ';
+        }
+        end = std::to_chars(end, text + sizeof(text), number).ptr;
+    }
+    out.append(text, end);
+}
+
 void AppendPadRow(std::string& out, const char* tag, int row, const int16_t (&values)[5]) {
-    char line[96];
-    std::snprintf(line, sizeof(line), "%s %d, %d, %d, %d, %d, %d, 0, 0, 0, 0\n", tag, row,
-                  values[0], values[1], values[2], values[3], values[4]);
-    out += line;
+    out += tag;
+    out += ' ';
+    AppendNumbers(out, {row, values[0], values[1], values[2], values[3], values[4]});
+    out += ", 0, 0, 0, 0\n";
 }
 
 // extra_column: 0 for the table without the extra rows, 1 or 2 for the
@@ -42,19 +59,19 @@ std::string FixedTail() {
         if (i % 6 != 0) out += "\n";
     }
     out += "\n*TP ffffffff\n";
-    char line[64];
     for (int i = 0; i < kTtRowCount; ++i) {
         for (int row = kTtRows[i].first_row; row <= kTtRows[i].last_row; ++row) {
-            std::snprintf(line, sizeof(line), "*TT %d, %d, %d\n", row, kTtRows[i].first,
-                          kTtRows[i].second);
-            out += line;
+            out += "*TT ";
+            AppendNumbers(out, {row, kTtRows[i].first, kTtRows[i].second});
+            out += '\n';
         }
     }
     out += "*TC 2 48\n";
     for (int i = 0; i < kTdRowCount; ++i) {
         for (int row = kTdRows[i].first_row; row <= kTdRows[i].last_row; ++row) {
-            std::snprintf(line, sizeof(line), "*TD %d, %d\n", row, kTdRows[i].value);
-            out += line;
+            out += "*TD ";
+            AppendNumbers(out, {row, kTdRows[i].value});
+            out += '\n';
         }
     }
     AppendPadTable(out, "*T0", 0);

@@ -10,6 +10,7 @@
 #include "front/paths.h"
 #include "front/placement.h"
 #include "support/file_copy.h"
+#include "support/library_reader.h"
 #include "support/message.h"
 #include "support/open_file.h"
 #include "support/run_failure.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr int32_t kUnplacedHalfWidth = 3780;
 constexpr int32_t kUnplacedHalfHeight = 2362;
 
-// Offsets are handed to the seek as signed 32-bit positions, on every
-// platform alike.
-constexpr uint32_t kMaxOffset = 0x7FFFFFFF;
-
 struct Page {
     int32_t half_width, half_height;
     int32_t x, y; // placement start corner
@@ -34,12 +31,11 @@ struct Page {
 
 // Copies every shape's text to temp; returns the number of shapes, or -1
 // after its message.
-int CopyShapes(std::FILE* library, std::FILE* temp) {
+int CopyShapes(LibraryReader& library, std::FILE* temp) {
     int count = 0;
     for (; count < kMaxParts && PartTable[count].offset != 0; ++count) {
         const PartEntry& part = PartTable[count];
-        if (part.offset > kMaxOffset ||
-            std::fseek(library, static_cast<long>(part.offset), SEEK_SET) != 0) {
+        if (!library.Seek(part.offset)) {
             PrintMessage("Error reading %s\r\n", LibraryPath);
             return -1;
         }
@@ -101,8 +97,9 @@ int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
     if (const char* refused = files.Start(library.get(), DesignPath, TempPath, stand_in))
         return FailWith("Cannot create %s.\r\n", refused);
 
-    if (!ReadBoardDirectory(library.get())) return 1;
-    int count = CopyShapes(library.get(), files.temp());
+    LibraryReader reader(library.get());
+    if (!ReadBoardDirectory(reader)) return 1;
+    int count = CopyShapes(reader, files.temp());
     if (count < 0) return 1;
     PrintMessage("Number of shapes decompiled is %d\r\n", count);
 

@@ -1,15 +1,33 @@
 #include "board/component_record.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "front/page_setup.h"
 #include "support/write_text.h"
 
+namespace {
+
+void AppendDecimal(std::string& out, int32_t value) {
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof(digits), value).ptr);
+}
+
+} // namespace
+
 std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
     const void* end = std::memchr(part.name, '\0', sizeof(part.name));
     const std::string name(part.name,
                            end ? static_cast<const char*>(end) - part.name : sizeof(part.name));
-    std::string out = "*C " + name + " / " + name + "\r\n";
+    std::string out;
+    out.reserve(128 + 2 * name.size() +
+                16 * static_cast<size_t>(std::max<int16_t>(part.pin_count, 0)));
+    out += "*C ";
+    out += name;
+    out += " / ";
+    out += name;
+    out += "\r\n";
 
     int32_t px = cx - part.xmin;
     px -= px % grid;
@@ -19,18 +37,28 @@ std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16
     int32_t text_y = (2 * static_cast<int32_t>(part.ymin) - 3 * grid) / 2 + py % grid;
     py -= py % grid;
     int16_t text_x = static_cast<int16_t>(static_cast<int16_t>(part.xmin + part.xmax) / 2);
-    char line[192];
-    std::snprintf(line, sizeof(line), "%ld,%ld,0,%ld,%ld,0,71,100,100,%ld,%ld,0,71,100,100\r\n",
-                  static_cast<long>(px), static_cast<long>(py), static_cast<long>(text_x),
-                  static_cast<long>(text_y), static_cast<long>(text_x), static_cast<long>(text_y));
-    out += line;
-    out += "0,0,0,0,0,-1,0\r\n";
+    std::string text = ",";
+    AppendDecimal(text, text_x);
+    text += ',';
+    AppendDecimal(text, text_y);
+    text += ",0,71,100,100";
+    AppendDecimal(out, px);
+    out += ',';
+    AppendDecimal(out, py);
+    out += ",0";
+    out += text;
+    out += text;
+    out += "\r\n0,0,0,0,0,-1,0\r\n";
 
-    for (int pad = 1; pad <= part.pin_count; ++pad) {
-        out += "65535 ffffffff ";
-        if (pad % 4 == 0) out += "\r\n";
+    static const char kPad[] = "65535 ffffffff ";
+    static const std::string kFourPads = std::string(kPad) + kPad + kPad + kPad + "\r\n";
+    for (int pad = 4; pad <= part.pin_count; pad += 4)
+        out += kFourPads;
+    if (part.pin_count > 0 && part.pin_count % 4 != 0) {
+        for (int pad = 0; pad < part.pin_count % 4; ++pad)
+            out += kPad;
+        out += "\r\n";
     }
-    if (part.pin_count > 0 && part.pin_count % 4 != 0) out += "\r\n";
     out += ";\r\n";
     return out;
 }

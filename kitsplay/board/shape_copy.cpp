@@ -1,9 +1,11 @@
 #include "board/shape_copy.h"
 
 #include <cstring>
+#include <string>
 
 #include "board/shape_lines.h"
 #include "front/part_table.h"
+#include "support/write_text.h"
 
 namespace {
 
@@ -18,27 +20,20 @@ struct LinePiece {
     bool Has(char c) const { return std::strchr(text, c) != nullptr; }
 };
 
-// One piece, up to and including its line feed. False at the end of the file.
-// The text may hold NUL bytes: the terminator that the read appends is the
-// last NUL in the buffer, as the buffer was filled with line feeds before and
-// a line feed can only end the piece.
-bool ReadPiece(std::FILE* file, LinePiece& piece) {
-    std::memset(piece.text, '\n', sizeof(piece.text));
-    if (!std::fgets(piece.text, sizeof(piece.text), file)) {
-        piece.text[0] = '\0';
-        piece.length = 0;
-        return false;
-    }
-    size_t end = kPieceMax;
-    while (piece.text[end] != '\0')
-        --end;
-    piece.length = end;
-    return true;
+// One piece, up to and including its line feed. False at the end of the
+// file. The text may hold NUL bytes; the scans stop at the first, as they
+// would at the end of the piece.
+bool ReadPiece(LibraryReader& file, LinePiece& piece) {
+    piece.length = file.ReadLine(piece.text, sizeof(piece.text));
+    return piece.length > 0;
 }
 
 class ShapeCopier {
   public:
-    ShapeCopier(std::FILE* library, std::FILE* temp) : library_(library), temp_(temp) {}
+    ShapeCopier(LibraryReader& library, std::FILE* temp, std::string& text)
+        : library_(library), temp_(temp), text_(text) {
+        text_.clear();
+    }
 
     // Reads the next piece and copies it. False at the end of the file.
     bool CopyNext() {
@@ -47,14 +42,17 @@ class ShapeCopier {
         return true;
     }
     bool ReadNext() { return ReadPiece(library_, piece_); }
-    void Write() { std::fwrite(piece_.text, 1, piece_.length, temp_); }
-    void WriteText(const char* text) { std::fputs(text, temp_); }
+    void Write() { text_.append(piece_.text, piece_.length); }
+    void WriteText(const char* text) { text_ += text; }
     const LinePiece& piece() const { return piece_; }
+    // The shape's text goes to the file in one piece.
+    void Finish() { ::WriteText(temp_, text_); }
 
   private:
-    std::FILE* library_;
+    LibraryReader& library_;
     std::FILE* temp_;
     LinePiece piece_;
+    std::string& text_;
 };
 
 // Returns at the end of the shape; extent and pins collect what was seen.
@@ -87,11 +85,14 @@ void CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
 
 } // namespace
 
-void CopyShape(int slot, std::FILE* library, std::FILE* temp) {
-    ShapeCopier copier(library, temp);
+void CopyShape(int slot, LibraryReader& library, std::FILE* temp) {
+    // Kept from shape to shape, so that its memory is taken once.
+    static std::string text;
+    ShapeCopier copier(library, temp, text);
     ShapeExtent extent;
     int16_t pins = 0;
     CopySections(copier, extent, pins);
+    copier.Finish();
     PartEntry& entry = PartTable[slot];
     entry.xmin = extent.xmin;
     entry.ymin = extent.ymin;

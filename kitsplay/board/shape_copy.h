@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "support/library_reader.h"
+
 // With library positioned at the text of slot's shape: copies the text to
 // temp, line by line, and sets the slot's extent and pin_count. The end of
 // the file ends the shape early; that is no error.
-void CopyShape(int slot, std::FILE* library, std::FILE* temp);
+void CopyShape(int slot, LibraryReader& library, std::FILE* temp);

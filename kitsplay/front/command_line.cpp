@@ -5,6 +5,7 @@
 
 #include "front/page_setup.h"
 #include "front/run_options.h"
+#include "support/dosfile.h"
 #include "support/message.h"
 #include "support/number_parse.h"
 #include "support/text_case.h"
@@ -48,10 +49,11 @@ int32_t SizeArgument(const char* arg) {
 }
 
 void ReadArguments(int count, const char* const* args) {
+    RunOptions = RunOptionsData{};
     bool library_seen = false;
     for (int i = 0; i < count; ++i) {
         std::string arg = UpperCased(args[i]);
-        if (arg[0] == '/') {
+        if (arg[0] == '/' && !StartsAtRootFolder(args[i])) {
             ReadOption(arg);
         } else if (!library_seen) {
             library_seen = true;

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
-// Reads every argument (without the program name), upper-cased: options by
-// their second character, the first other argument as the library. Unknown
-// option letters are reported and skipped.
+// Reads every argument (without the program name) into RunOptions, which
+// starts empty, upper-cased: options by their second character, the first
+// other argument as the library. On POSIX an absolute path that starts at an
+// existing root folder is no option (see StartsAtRootFolder). Unknown option
+// letters are reported and skipped.
 void ReadArguments(int count, const char* const* args);
 
 // The number of a "/X:" or "/Y:" argument, from its fourth character on.

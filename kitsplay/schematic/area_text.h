@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "schematic/library_reader.h"
+#include "support/library_reader.h"
 
 constexpr size_t kAreaWordMax = 63;
 

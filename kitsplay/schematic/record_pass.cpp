@@ -2,7 +2,7 @@
 
 #include "front/part_table.h"
 #include "schematic/library_errors.h"
-#include "schematic/library_reader.h"
+#include "support/library_reader.h"
 #include "schematic/record_reader.h"
 #include "schematic/sheet_format.h"
 #include "schematic/symbol_format.h"

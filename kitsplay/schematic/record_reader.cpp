@@ -10,17 +10,10 @@ size_t ListSize(int16_t count) {
     return count > 0 ? static_cast<size_t>(count) : 0;
 }
 
-// The bytes of a record: the six head words, then the lists.
-size_t RecordBytes(const SymbolRecord& r) {
-    return 12 + 4 * r.points.size() + 6 * r.four_values.size() + 13 * r.eight_values.size() +
-           16 * r.attributes.size();
-}
-
 } // namespace
 
-bool ReadSymbolRecord(LibraryReader& reader, LibraryReader& names, LibraryReader& values,
+bool ReadSymbolRecord(LibraryReader& library, LibraryReader& names, LibraryReader& values,
                       const TextAreas& areas, SymbolRecord& record) {
-    std::FILE* const library = reader.file();
     const size_t points = ListSize(ReadWordLE(library));
     const size_t four_values = ListSize(ReadWordLE(library));
     const size_t eight_values = ListSize(ReadWordLE(library));
@@ -59,6 +52,5 @@ bool ReadSymbolRecord(LibraryReader& reader, LibraryReader& names, LibraryReader
             !ReadAreaWord(values, areas.value_area, r.value_offset, r.value))
             return false;
     }
-    reader.Consumed(RecordBytes(record));
     return true;
 }

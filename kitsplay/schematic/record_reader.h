@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "schematic/library_head.h"
-#include "schematic/library_reader.h"
+#include "support/library_reader.h"
 #include "schematic/symbol_record.h"
 
 // Reads the record at the current position of library and the texts of its

@@ -1,6 +1,7 @@
 #include "schematic/sheet_format.h"
 
 #include <algorithm>
+#include <charconv>
 
 const char kSheetClosing[] = "\r\n;\r\n\r\n**\r\n";
 
@@ -18,5 +19,11 @@ std::string SheetHeaderText(const char* library_arg, int32_t half_width, int32_t
 }
 
 std::string PlacementText(int32_t x, int32_t y, const std::string& name) {
-    return "*C " + std::to_string(x) + " " + std::to_string(y) + " 0 " + name + "\r\n;\r\n";
+    char numbers[24];
+    char* end = std::to_chars(numbers, numbers + sizeof(numbers), x).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, numbers + sizeof(numbers), y).ptr;
+    std::string text = "*C ";
+    text.append(numbers, end);
+    return text + " 0 " + name + "\r\n;\r\n";
 }

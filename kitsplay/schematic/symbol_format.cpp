@@ -1,5 +1,6 @@
 #include "schematic/symbol_format.h"
 
+#include <charconv>
 #include <initializer_list>
 
 namespace {
@@ -15,19 +16,25 @@ void AppendList(std::string& out, const std::vector<Record>& records, Format for
     if (records.empty()) out += ";\r\n";
 }
 
+// At most eight numbers at a time.
 void AppendNumbers(std::string& out, std::initializer_list<int> values, char separator) {
-    bool first = true;
+    char text[8 * 12];
+    char* end = text;
     for (int value : values) {
-        if (!first) out += separator;
-        out += std::to_string(value);
-        first = false;
+        if (end != text) *end++ = separator;
+        end = std::to_chars(end, text + sizeof(text), value).ptr;
     }
+    out.append(text, end);
 }
 
 } // namespace
 
 std::string FormatSymbolBlock(const std::string& name, const SymbolRecord& record) {
-    std::string out = "*S" + name + "\r\n";
+    std::string out;
+    // Room for the longest numbers, so that the text grows only once.
+    out.reserve(32 + name.size() + 12 * record.points.size() + 30 * record.four_values.size() +
+                60 * record.eight_values.size() + 140 * record.attributes.size());
+    out += "*S" + name + "\r\n";
     AppendNumbers(out, {record.x_extent, record.y_extent}, ' ');
     out += "\r\n";
 

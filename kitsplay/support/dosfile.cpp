@@ -18,6 +18,15 @@ bool IsSeparator(char c) {
 
 #ifdef _WIN32
 
+size_t DosReadText(void* buffer, size_t size, std::FILE* stream) {
+    // The C library's text mode already reads this way.
+    return std::fread(buffer, 1, size, stream);
+}
+
+bool StartsAtRootFolder(const char*) {
+    return false;
+}
+
 std::FILE* DosOpen(const char* path, const char* mode) {
     return std::fopen(path, mode);
 }
@@ -88,7 +97,42 @@ bool Resolve(const char* dos_path, std::string& result) {
     return true;
 }
 
+constexpr int kEndOfText = 0x1A; // Ctrl-Z
+
 } // namespace
+
+size_t DosReadText(void* buffer, size_t size, std::FILE* stream) {
+    auto* out = static_cast<unsigned char*>(buffer);
+    size_t stored = 0;
+    while (stored < size) {
+        int c = std::getc(stream);
+        if (c == EOF) break;
+        if (c == kEndOfText) {
+            // Put back, so that the next read ends here too.
+            std::ungetc(c, stream);
+            break;
+        }
+        if (c == '\r') {
+            int next = std::getc(stream);
+            if (next == '\n')
+                c = '\n';
+            else if (next != EOF)
+                std::ungetc(next, stream);
+        }
+        out[stored++] = static_cast<unsigned char>(c);
+    }
+    return stored;
+}
+
+bool StartsAtRootFolder(const char* arg) {
+    if (arg[0] != '/') return false;
+    const char* end = arg + 1;
+    while (*end && !IsSeparator(*end))
+        ++end;
+    if (*end == '\0' || end == arg + 1) return false;
+    struct stat info;
+    return stat(std::string(arg, end).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 bool DosResolve(const char* path, std::string& real) {
     return Resolve(path, real);

@@ -18,3 +18,14 @@ bool DosResolve(const char* path, std::string& real);
 
 // True when the name holds neither "?" nor "*" and names a file or folder.
 bool FileExists(const char* name);
+
+// Reads up to size bytes of a stream opened in text mode ("r") the way DOS
+// text mode does on every system: CR LF reads as LF, and a Ctrl-Z byte ends
+// the input for this and every later read. Returns the bytes stored.
+size_t DosReadText(void* buffer, size_t size, std::FILE* stream);
+
+// True when arg is a POSIX absolute path rather than an option: it begins
+// with "/", holds a further separator, and its first component names an
+// existing folder at the root of the file system. Always false on Windows,
+// where an argument beginning with "/" is an option.
+bool StartsAtRootFolder(const char* arg);

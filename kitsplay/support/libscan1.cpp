@@ -82,7 +82,8 @@ void ScanClose(ScanFile* scan) {
 
 int ScanGetChar(ScanFile* scan) {
     if (scan->position == kScanBufferSize) {
-        size_t got = std::fread(scan->buffer, 1, kScanBufferSize, scan->stream);
+        size_t got = scan->binary ? std::fread(scan->buffer, 1, kScanBufferSize, scan->stream)
+                                  : DosReadText(scan->buffer, kScanBufferSize, scan->stream);
         if (got < static_cast<size_t>(kScanBufferSize)) scan->buffer[got] = 255;
         scan->count = static_cast<int16_t>(got);
         scan->position = 0;

@@ -28,7 +28,8 @@ struct ScanFile {
 };
 
 // Opens name for reading, in text mode or binary mode, under its name or along
-// PATH (see OpenAlongPath). Null, without a message, when it cannot be opened.
+// PATH (see OpenAlongPath). Text mode reads as DOS does on every system (see
+// DosReadText). Null, without a message, when it cannot be opened.
 ScanFile* ScanOpen(const char* name, bool search = false, bool binary = false);
 void ScanClose(ScanFile* scan);
 

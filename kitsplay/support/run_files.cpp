@@ -49,10 +49,17 @@ bool Keep(char* dest, const std::string& path) {
     return true;
 }
 
-std::FILE* StreamOf(int fd, const char* mode) {
+// Output goes out in large pieces: a design of a full library is megabytes.
+// One buffer for each of the two streams, which live no longer than a run.
+constexpr size_t kOutputBuffer = 1 << 18;
+char temp_buffer[kOutputBuffer];
+char design_buffer[kOutputBuffer];
+
+std::FILE* StreamOf(int fd, const char* mode, char* buffer) {
     std::FILE* stream = fdopen(fd, mode);
     // A stream of a file already open fails only for want of memory.
     if (!stream) MemoryExhausted();
+    std::setvbuf(stream, buffer, _IOFBF, kOutputBuffer);
     return stream;
 }
 
@@ -177,7 +184,8 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
         CloseHandle(temp);
         return temp_path;
     }
-    temp_ = StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(temp), _O_BINARY), "w+b");
+    temp_ =
+        StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(temp), _O_BINARY), "w+b", temp_buffer);
 
     DeleteFileA(stand_in_path);
     HANDLE stand_in = CreateFileA(stand_in_path, GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
@@ -188,7 +196,8 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
         return error == ERROR_FILE_EXISTS || error == ERROR_ACCESS_DENIED ? stand_in_path
                                                                           : design_path;
     }
-    design_ = StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(stand_in), _O_BINARY), "wb");
+    design_ = StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(stand_in), _O_BINARY), "wb",
+                       design_buffer);
     return nullptr;
 }
 
@@ -245,8 +254,10 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
     if (replaces) {
         if (!MayReplace(design, earlier)) return design_path;
         // A design reached through a symbolic link is replaced where it lies.
+        struct stat link;
         char target[PATH_MAX];
-        if (realpath(design.c_str(), target) && design != target) {
+        if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
+            realpath(design.c_str(), target)) {
             design = target;
             stand_in = FolderOf(design) + NameOf(stand_in);
         }
@@ -267,7 +278,7 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
         close(temp_fd);
         return temp_path;
     }
-    temp_ = StreamOf(temp_fd, "w+b");
+    temp_ = StreamOf(temp_fd, "w+b", temp_buffer);
 
     // A stand-in left by a run that was killed is replaced; O_EXCL and
     // O_NOFOLLOW make sure that the file written is a new one.
@@ -287,7 +298,7 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
         (void)owner_kept;
         fchmod(stand_in_fd, earlier.st_mode & 07777);
     }
-    design_ = StreamOf(stand_in_fd, "wb");
+    design_ = StreamOf(stand_in_fd, "wb", design_buffer);
     return nullptr;
 }
 
@@ -297,7 +308,15 @@ bool RunFiles::Commit() {
     bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
     stored = std::fclose(design_) == 0 && stored;
     design_ = nullptr;
-    if (!stored || std::rename(stand_in_real, design_real) != 0) {
+    if (stored) {
+        // The parts are in the design now. Emptied before the rename, which
+        // starts the design's write-back, the temporary file goes at once
+        // when it is closed; left full it would only go slower.
+        const int emptied = ftruncate(fileno(temp_), 0);
+        (void)emptied;
+        stored = std::rename(stand_in_real, design_real) == 0;
+    }
+    if (!stored) {
         stage = kRunning;
         return false;
     }

@@ -7,7 +7,8 @@
 // window does not appear in time ends the tour with status 1.
 //
 //   shell_tour             the tour
-//   shell_tour --prepare   only the machine, for trying the shell by hand
+//   shell_tour --prepare   only the machine, for trying the shell by hand,
+//                          with the sample project as the last one opened
 
 #include <windows.h>
 
@@ -161,7 +162,11 @@ class Tour {
 int main(int argc, char** argv) {
     try {
         PrepareMachine();
-        if (argc > 1 && std::string(argv[1]) == "--prepare") return 0;
+        if (argc > 1 && std::string(argv[1]) == "--prepare") {
+            // By hand the shell starts on the sample project.
+            SetRegistryString(kShellSettingKey, "LastFile", kSampleProject);
+            return 0;
+        }
         Tour().Run();
         return 0;
     } catch (const TourFailure& failure) {

@@ -32,6 +32,8 @@ place_sample() {
 if [ $by_hand -eq 1 ]; then
     [ -n "${DISPLAY:-}" ] || { echo "No display: ./run shell needs one (DISPLAY)" >&2; exit 1; }
     [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+    # The tour runs without a window manager; your display has one.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
     place_sample
     wine "$build/bin/shell_tour.exe" --prepare
     echo "Vantrel with the stand-in suite; the sample project is C:\\TessaronRig\\Projects\\Sample.tsp"

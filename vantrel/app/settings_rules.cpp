@@ -66,6 +66,8 @@ bool ReadSuiteProfile(ShellSettings& settings, SettingsStore& store) {
     settings.schematicEditor = settings.execPath + kSchematicEditor.fileName;
     settings.boardEditor = settings.execPath + kBoardEditor.fileName;
     settings.libraryManager = settings.execPath + kLibraryManager.fileName;
+    const std::string support = IniText(store, profile, kCommon, "SupportAddress");
+    settings.supportAddress = support.empty() ? kDefaultSupportAddress : support;
     WriteSuiteProfile(settings, store);
     return true;
 }

@@ -63,7 +63,8 @@ std::string CurrentFolder() {
 
 CShellDlg::CShellDlg(ShellSettings& settings)
     : CDialog(IDD_SHELL, nullptr), tipDialog(this, settings),
-      projectsPage(settings, settings, *this),
+      projectsPage(settings, settings, *this), designManagerPage(settings, settings, *this),
+      emailPage(settings, settings, *this),
       settings_(settings), projectContext_{*this, settings, settings, projectsPage},
       pages_{{{"Projects", &projectsPage},
               {"Design Manager", &designManagerPage},

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// Where support questions go unless Tessaron.ini names another address.
+inline constexpr char kDefaultSupportAddress[] = "support@example.com";
+
 struct SuiteSettings {
     bool HasLogFile() const { return !logFile.empty(); }
 
@@ -22,4 +25,6 @@ struct SuiteSettings {
     std::string libraryManager;
     std::string lastFile;
     std::string logFile;
+    // The support department's mail address ("SupportAddress" of "Common").
+    std::string supportAddress = kDefaultSupportAddress;
 };

@@ -62,12 +62,22 @@ const EventRule& RuleFor(int32_t event) {
     return kEventTable[static_cast<std::size_t>(event)];
 }
 
-// Board designs of another kind, which the board events leave alone.
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool HoldsBae(std::string_view text) {
+    for (std::size_t at = 0; at + 3 <= text.size(); ++at)
+        if (UpperAscii(text[at]) == 'B' && UpperAscii(text[at + 1]) == 'A' &&
+            UpperAscii(text[at + 2]) == 'E')
+            return true;
+    return false;
+}
+
+// Board designs of another kind, which the board events leave alone. The
+// extension is part of the path, so most paths are settled without a split.
 bool IsForeignBoardDesign(std::string_view path, PathExtensionRule extensionOf) {
-    std::string extension = extensionOf(path);
-    for (char& c : extension)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return extension.find("BAE") != std::string::npos;
+    return HoldsBae(path) && HoldsBae(extensionOf(path));
 }
 
 // What the lines of one pass have said; thrown away after the pass.

@@ -17,30 +17,31 @@ namespace {
 // with LibraryPath naming it as the run does.
 class LibraryFile {
   public:
-    explicit LibraryFile(const std::string& bytes) : file_(bytes, "LIB.LIB") {
+    explicit LibraryFile(const std::string& bytes) : file_(bytes, "LIB.LIB"), reader_(file_.get()) {
         std::snprintf(LibraryPath, sizeof(LibraryPath), "%s", file_.path().c_str());
     }
 
     // Reads the directory with the console captured.
     bool ReadDirectory(std::string& console) {
         StdoutCapture capture;
-        bool ok = ReadBoardDirectory(file_.get());
+        bool ok = ReadBoardDirectory(reader_);
         console = capture.Finish();
         return ok;
     }
 
     // Copies the shape of slot into a file and returns what was written.
     std::string Copy(int slot) {
-        std::fseek(file_.get(), static_cast<long>(PartTable[slot].offset), SEEK_SET);
+        reader_.Seek(PartTable[slot].offset);
         const std::string temp = file_.folder().File("LIB.D$$");
         std::FILE* out = std::fopen(temp.c_str(), "wb");
-        CopyShape(slot, file_.get(), out);
+        CopyShape(slot, reader_, out);
         std::fclose(out);
         return file_.folder().Read("LIB.D$$");
     }
 
   private:
     BytesFile file_;
+    LibraryReader reader_;
 };
 
 std::string Shapes(int count, const char* name_prefix) {

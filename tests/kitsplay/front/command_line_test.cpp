@@ -158,6 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Reading QUILN.SET.\r\n\r\nOpening library MINE\\LIB1.lib\r\n"
                 "Creating sch-file OUT\\LIB1.sch\r\n",
                 "out/LIB1.sch"},
+        // Written by a DOS editor: CR LF lines, and a Ctrl-Z that ends the
+        // file before what is left of an older text.
+        RunCase{"SetupFileEndsAtCtrlZ",
+                {"/C", "LIB1"},
+                "libpa = mine\r\nSCHPA=out\r\n\x1aSCHPA=wrong\r\n",
+                "MINE/LIB1.LIB",
+                "Reading QUILN.SET.\r\n\r\nOpening library MINE\\LIB1.lib\r\n"
+                "Creating sch-file OUT\\LIB1.sch\r\n",
+                "out/LIB1.sch"},
         RunCase{"EmptySheetFolderIsTheCurrentFolder",
                 {"/C", "LIB1"},
                 "SCHPA=\n",
@@ -215,6 +224,39 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
         EXPECT_EQ(folder.Read(c.library), c.bytes) << c.mode;
         EXPECT_FALSE(folder.Exists(c.output)) << c.mode;
     }
+}
+
+// A Linux user's absolute or tab-completed path is the library on the POSIX
+// build; whatever does not start at a root folder stays an option there,
+// and the Windows build keeps the DOS rule for every argument.
+TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
+    TempFolder parts;
+    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nshape B\n"));
+    TempFolder work;
+    const std::vector<std::string> options = {
+        "/B", "/P/Q", "/X:100", "/Y:100", "/tmp", "/no-such-root-folder/x.lib", "/Q\\x"};
+#ifndef _WIN32
+    std::vector<std::string> args = options;
+    args.push_back(parts.File("PXLIB/BIG.lib"));
+    ProgramResult result = RunKitsplay(work.path(), args);
+    EXPECT_EQ(result.status, 0) << result.output;
+    const std::string head = kBanner + "\r\nIllegal option given T\r\nIllegal option given N"
+                                       "\r\nIllegal option given QOpening  lib-file /";
+    EXPECT_EQ(result.output.substr(0, head.size()), head);
+    EXPECT_NE(result.output.find("Board full after 1 components placed"), std::string::npos)
+        << result.output;
+    EXPECT_TRUE(parts.Exists("PXLIB/BIG.ddf")) << result.output;
+#else
+    std::vector<std::string> args = options;
+    args.push_back("/tmp/parts/PXLIB/BIG.lib");
+    ProgramResult result = RunKitsplay(work.path(), args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, kBanner +
+                                 "\r\nIllegal option given T\r\nIllegal option given N"
+                                 "\r\nIllegal option given Q"
+                                 "\r\nIllegal option given T" +
+                                 kUsage);
+#endif
 }
 
 TEST(ProgramPaths, DriveLetterCannotBeOpenedHereButIsKeptInMessages) {

@@ -45,7 +45,7 @@ TEST(AreaWord, HoldsAtMostSixtyThreeBytes) {
     EXPECT_FALSE(ReadAreaWord(reader, 0, 129, word));
 }
 
-// Words at every 8th byte, far enough for skips past the read-through limit.
+// Words at every 8th byte, far enough for moves past the reader's block.
 std::string SpacedWords(size_t size) {
     std::string bytes(size, ' ');
     for (size_t at = 0; at + 8 <= size; at += 8) {
@@ -56,37 +56,38 @@ std::string SpacedWords(size_t size) {
 }
 
 TEST(AreaWord, ReadingOnGivesTheWordsOfSeeking) {
-    constexpr uint32_t limit = LibraryReader::kSkipLimit;
-    const std::string bytes = SpacedWords(4 * limit);
+    constexpr uint32_t block = LibraryReader::kBlockSize;
+    const std::string bytes = SpacedWords(4 * block);
+    const uint32_t size = static_cast<uint32_t>(bytes.size());
     BytesFile library(bytes);
     LibraryReader reader(library.get());
-    // Positions relative to area 64, in the order asked; each comment says
-    // how far the previous read left the stream.
-    const int16_t offsets[] = {
-        0, // first read: a seek
-        8,
-        9,
-        16, // in order, a few bytes on
-        3,
-        0,                                      // backwards
-        int16_t(3 * limit),                     // far ahead
-        int16_t(3 * limit + 8 + limit - 8 + 8), // ahead by more than the limit
-        16,
-        int16_t(16 + 6 + limit - 6), // exactly at the limit
-        16,
-        int16_t(16 + 6 + limit + 1 - 6),              // one past the limit
-        int16_t(bytes.size() - 64 - 2),               // the last bytes
-        int16_t(bytes.size() - 64 + 100),             // past the end
-        int16_t(bytes.size() - 64 + 100 + limit / 2), // on past the end
-        -64,                                          // back to the start
+    // Positions in the order asked; each comment says where the previous
+    // read left the reader.
+    const uint32_t positions[] = {
+        64, // first read: a seek
+        72,
+        73,
+        80, // in order, a few bytes on
+        67,
+        64,                    // backwards, inside the block
+        3 * block,             // far ahead
+        3 * block + 8 + block, // ahead by more than a block
+        80,                    // far back
+        block - 2,             // across the end of the block
+        block + 16,
+        2 * block + 1,          // one past the next block
+        size - 2,               // the last bytes
+        size + 100,             // past the end
+        size + 100 + block / 2, // on past the end
+        0,                      // back to the start
     };
-    for (const int16_t offset : offsets) {
+    for (const uint32_t position : positions) {
         BytesFile fresh(bytes);
         LibraryReader seeker(fresh.get());
         std::string read_on, sought;
-        ASSERT_TRUE(ReadAreaWord(reader, 64, offset, read_on)) << offset;
-        ASSERT_TRUE(ReadAreaWord(seeker, 64, offset, sought)) << offset;
-        EXPECT_EQ(read_on, sought) << "at 64 + " << offset;
+        ASSERT_TRUE(ReadAreaWord(reader, position, 0, read_on)) << position;
+        ASSERT_TRUE(ReadAreaWord(seeker, position, 0, sought)) << position;
+        EXPECT_EQ(read_on, sought) << "at " << position;
     }
 }
 

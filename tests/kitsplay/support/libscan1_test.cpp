@@ -94,14 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"LineEndsInsideTokenWithoutLineSeparator", "AB\nCD=", "=", 255, false,
                   "[AB<LF>CD]=@2 end"},
         TokenCase{"LineEndsBeforeTokenAreBlanks", "\n\n  \r\n x=", "=", 255, false, "[x]=@4 end"},
-#ifdef _WIN32
-        // Text mode of the C library turns CR LF into LF.
-        TokenCase{"CarriageReturnJoinsLineFeed", "ab\r\ncd\r\n", "\n", 255, false,
+        // Text mode reads as on DOS, on every system: CR LF is one line end,
+        // a lone CR stays, a Ctrl-Z ends the input.
+        TokenCase{"TextModeTakesCrLfAsLineFeed", "ab\r\ncd\r\n", "\n", 255, false,
                   "[ab]<LF>@2 [cd]<LF>@3 end"},
-#else
-        TokenCase{"CarriageReturnJoinsLineFeed", "ab\r\ncd\r\n", "\n", 255, false,
-                  "[ab]<CR>@1 []<LF>@2 [cd]<CR>@2 []<LF>@3 end"},
-#endif
+        TokenCase{"TextModeKeepsALoneCarriageReturn", "a\rb\r\r\nc\r", "\n", 255, false,
+                  "[a]<CR>@1 [b]<CR>@1 []<LF>@2 [c]<CR>@2 end"},
+        TokenCase{"TextModeCrLfAcrossTheBufferEnd", std::string(510, ' ') + "ab\r\ncd\r\n", "\n",
+                  255, false, "[ab]<LF>@2 [cd]<LF>@3 end"},
+        TokenCase{"TextModeEndsAtCtrlZ", "a\nb\x1a\nc\n", "\n", 255, false, "[a]<LF>@2 end"},
+        TokenCase{"TextModeCtrlZAfterCarriageReturn", "a\r\x1a\n", "\n", 255, false,
+                  "[a]<CR>@1 end"},
+        TokenCase{"BinaryModeReadsPastCtrlZ", "a\x1a\nb\n", "\n", 255, true,
+                  "[a\x1a]<LF>@2 [b]<LF>@3 end"},
         TokenCase{"BinaryModeTakesCrLfAsOne", "ab\r\ncd\r\n", "\n", 255, true,
                   "[ab]<LF>@2 [cd]<LF>@3 end"},
         TokenCase{"BinaryModeCrAtTheEnd", "ab\r", "\r", 255, true, "end"},

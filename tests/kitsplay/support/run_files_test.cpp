@@ -385,6 +385,25 @@ TEST(RunFaults, FaultsInTheMiddleOfARun) {
     }
 }
 
+// The new design takes the earlier one's place as the user set it up: its
+// access rights, and the file a symbolic link points to.
+TEST(RunFaults, TheNewDesignTakesTheEarliersPlace) {
+    TempFolder folder;
+    folder.Write(kBoard.Library(), LargeLibrary(kBoard));
+    folder.Write("KEEP/REAL.ddf", kEarlier);
+    fs::create_directory(folder.File("PCBS"));
+    fs::create_symlink("../KEEP/REAL.ddf", folder.File(kBoard.Design()));
+    fs::permissions(folder.File("KEEP/REAL.ddf"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "lib"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
+    EXPECT_EQ(folder.Read("KEEP/REAL.ddf"), CompleteDesign(kBoard));
+    EXPECT_EQ(fs::status(folder.File("KEEP/REAL.ddf")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/LIB.DD$", "KEEP/REAL.DD$"})
+        EXPECT_FALSE(fs::exists(folder.File(left))) << left;
+}
+
 TEST(RunFaults, AKilledRunLeavesAtMostTemporaryFiles) {
     TempFolder folder;
     Prepare(folder, kBoard);

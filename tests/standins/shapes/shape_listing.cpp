@@ -25,15 +25,16 @@ std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scrat
     // The decompiler's messages name the library by this path.
     std::strncpy(LibraryPath, name.c_str(), kPathMax);
     LibraryPath[kPathMax] = '\0';
-    if (!ReadBoardDirectory(library)) return std::nullopt;
+    LibraryReader reader(library);
+    if (!ReadBoardDirectory(reader)) return std::nullopt;
 
     std::string listing = "Board library " + name + "\r\n\r\n" + Column("Shape", 13) +
                           "  Pads   X min   Y min   X max   Y max\r\n";
     int count = 0;
     for (; PartTable[count].offset != 0; ++count) {
         const PartEntry& part = PartTable[count];
-        if (std::fseek(library, static_cast<long>(part.offset), SEEK_SET) != 0) return std::nullopt;
-        CopyShape(count, library, scratch);
+        if (!reader.Seek(part.offset)) return std::nullopt;
+        CopyShape(count, reader, scratch);
         listing += Column(part.name, 13) + Number(part.pin_count, 6) + Number(part.xmin, 8) +
                    Number(part.ymin, 8) + Number(part.xmax, 8) + Number(part.ymax, 8) + "\r\n";
     }

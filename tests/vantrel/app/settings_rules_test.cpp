@@ -173,6 +173,23 @@ TEST(ReadSuiteProfileTest, ReadsTheEntriesAndWritesBackWhatTheShellOwns) {
     EXPECT_EQ(store.Ini("Network", "UserName"), std::string(259, 'u'));
 }
 
+TEST(ReadSuiteProfileTest, SupportAddressComesFromTheCommonSectionOrTheDefault) {
+    for (const char* stored : {static_cast<const char*>(nullptr), ""}) {
+        FakeStore store;
+        if (stored) store.ini[{kIni, "Common", "SupportAddress"}] = stored;
+        ShellSettings settings;
+        ASSERT_TRUE(ReadSuiteProfile(settings, store));
+        EXPECT_EQ(settings.supportAddress, "support@example.com");
+        EXPECT_EQ(store.Ini("Common", "SupportAddress"), stored ? stored : "<missing>")
+            << "never written";
+    }
+    FakeStore store;
+    store.ini[{kIni, "Common", "SupportAddress"}] = "help@tessaron.example";
+    ShellSettings settings;
+    ASSERT_TRUE(ReadSuiteProfile(settings, store));
+    EXPECT_EQ(settings.supportAddress, "help@tessaron.example");
+}
+
 TEST(ReadSuiteProfileTest, AStoredSwitchOnStaysOn) {
     FakeStore store;
     store.ini[{kIni, "DesignManager Windows", "DesignManagerActive"}] = "1";

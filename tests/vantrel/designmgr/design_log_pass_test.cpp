@@ -1,5 +1,7 @@
 #include "designmgr/design_log_pass.h"
 
+#include "common/path_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,13 +11,8 @@
 
 namespace {
 
-// Single-byte paths: from the last dot after the last separator.
 std::string ExtensionOf(std::string_view path) {
-    const auto name = path.find_last_of("\\/:");
-    const auto start = name == std::string_view::npos ? 0 : name + 1;
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string_view::npos || dot < start) return std::string();
-    return std::string(path.substr(dot));
+    return SplitPath(std::string(path)).extension;
 }
 
 // One log line from the suite: its event code and design path.

@@ -18,6 +18,13 @@ inline constexpr int kSchematicPathEdit = 1016;
 inline constexpr int kBrowseSchematicButton = 1019;
 inline constexpr int kAutoUpdateBox = 1024;
 inline constexpr int kNumberEdit = 1027;
+// The E-mail page: its tab and its controls.
+inline constexpr int kEmailTab = 2;
+inline constexpr int kSendButton = 1008;
+inline constexpr int kSchematicBox = 1012;
+inline constexpr int kBoardBox = 1017;
+inline constexpr int kLogBox = 1023;
+inline constexpr int kCommentEdit = 1025;
 // Commands of the main window.
 inline constexpr int kNewProjectCommand = 32777;
 inline constexpr int kOpenProjectCommand = 32778;

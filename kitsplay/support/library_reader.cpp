@@ -1,0 +1,47 @@
+#include "support/library_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool LibraryReader::Seek(uint32_t position) {
+    if (position > INT32_MAX) return false;
+    if (placed_ && position >= block_start_ && position - block_start_ <= end_) {
+        next_ = position - block_start_;
+        return true;
+    }
+    if (std::fseek(file_, static_cast<long>(position), SEEK_SET) != 0) return false;
+    placed_ = true;
+    block_start_ = position;
+    next_ = end_ = 0;
+    return true;
+}
+
+bool LibraryReader::Fill() {
+    // Before the first seek the stream's own position is unknown: reading
+    // starts at the beginning, as a fresh stream does.
+    if (!placed_ && !Seek(0)) return false;
+    if (buffer_.empty()) buffer_.resize(kBlockSize);
+    block_start_ += static_cast<uint32_t>(end_);
+    next_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    return end_ > 0;
+}
+
+size_t LibraryReader::ReadLine(char* out, size_t size) {
+    size_t length = 0;
+    while (length + 1 < size) {
+        if (next_ == end_ && !Fill()) break;
+        const size_t room = std::min(size - 1 - length, end_ - next_);
+        const unsigned char* from = buffer_.data() + next_;
+        const void* line_feed = std::memchr(from, '\n', room);
+        const size_t take =
+            line_feed ? static_cast<size_t>(static_cast<const unsigned char*>(line_feed) - from) + 1
+                      : room;
+        std::memcpy(out + length, from, take);
+        length += take;
+        next_ += take;
+        if (line_feed) break;
+    }
+    out[length] = '\0';
+    return length;
+}

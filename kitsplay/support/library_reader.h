@@ -1,0 +1,46 @@
+#pragma once
+// Reading a library the way the 32-bit signed file offsets of the library
+// formats allow: a position of 2^31 or more cannot be reached, on every
+// platform alike. A position past the end is reachable; reads there find the
+// end of the file.
+//
+// Texts and records mostly follow one another in the order they are read, and
+// the rest lie close by, so the reader keeps a block of the file of its own
+// and moves within it, back or ahead, without asking the system; only a
+// position outside the block costs a seek and a read.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+class LibraryReader {
+  public:
+    // Bytes read from the file at a time.
+    static constexpr size_t kBlockSize = 1 << 16;
+
+    // The reader owns the stream's position: the stream is read through the
+    // reader alone once it has been handed over.
+    explicit LibraryReader(std::FILE* file) : file_(file) {}
+
+    // False, without moving, when the position cannot be reached.
+    bool Seek(uint32_t position);
+    // The next byte, or EOF.
+    int Get() {
+        if (next_ == end_ && !Fill()) return EOF;
+        return buffer_[next_++];
+    }
+    // A line the way fgets reads it: bytes up to and including a line feed,
+    // at most size - 1 of them, then a NUL. The number of bytes read; 0 at the
+    // end of the file.
+    size_t ReadLine(char* out, size_t size);
+
+  private:
+    bool Fill(); // the next block; false at the end of the file
+
+    std::FILE* file_;
+    std::vector<unsigned char> buffer_;
+    uint32_t block_start_ = 0; // file position of buffer_[0]
+    size_t next_ = 0, end_ = 0;
+    bool placed_ = false; // the stream stands at block_start_ + end_
+};

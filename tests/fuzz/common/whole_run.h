@@ -1,0 +1,17 @@
+#pragma once
+// The program's whole run, called in-process as main would call it, with the
+// checks of what a run never does.
+
+#include <cstddef>
+#include <cstdint>
+
+class FuzzFolder;
+
+// Writes the input as the library FUZZ.LIB into the folder and runs kitsplay
+// with the mode ("/B" or "/C") on it one of three ways, chosen by the size of
+// the input, so that an input always takes the same way: parts only, placed
+// on a searched page, or placed on a small given page. Every run starts from
+// the program's initial options, as the argument reader resets them.
+// Aborts when the run changed the library, left a file in the folder other
+// than the library and its design or sheet, or kept a file descriptor open.
+void RunOnePlacement(const char* mode, const FuzzFolder& folder, const uint8_t* data, size_t size);

@@ -1,0 +1,12 @@
+// Fuzz target: the schematic library reader and the whole /C and /C /P run.
+#include <cstddef>
+#include <cstdint>
+
+#include "common/fuzz_folder.h"
+#include "common/whole_run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const FuzzFolder folder;
+    RunOnePlacement("/C", folder, data, size);
+    return 0;
+}

@@ -1,0 +1,193 @@
+// The Design Manager as the suite's programs drive it: lines appended to its
+// log take over design paths, start the board editor and bring warnings to
+// the front.
+
+#include "projects_gui_support.h"
+
+#include <commctrl.h>
+
+#include "wait_until.h"
+#include "window_probe.h"
+
+namespace rig {
+namespace {
+
+constexpr int kDesignManagerBox = 1004;
+constexpr int kResultsLine = 1006;
+constexpr int kBoardPathEdit = 1018;
+
+const std::string kLog = std::string(kSuiteFolder) + "\\dmlog.txt";
+const std::string kSchematic = "C:\\TessaronRig\\Sheets\\amp.tssch";
+
+// One line of the log as the suite's programs write it.
+std::string LogLine(int event, const std::string& path) {
+    return "Quillon,2026-12-22 10:00:00," + std::to_string(event) + ",Rig Tester," + path + "\r\n";
+}
+
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Appends lines through the stand-in writer, which waits while the shell
+// holds the log; true when it wrote them all.
+bool AppendToLog(const std::string& arguments) {
+    std::string commandLine =
+        "\"" + TestProgramFolder() + "..\\standins\\dmwriter.exe\" " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    DWORD status = 1;
+    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(kStartDeadline.count())) ==
+        WAIT_OBJECT_0)
+        GetExitCodeProcess(info.hProcess, &status);
+    CloseHandle(info.hProcess);
+    return status == 0;
+}
+
+class DesignManagerTest : public ProjectsGuiTest {
+  protected:
+    void SetUp() override {
+        ProjectsGuiTest::SetUp();
+        DeleteFileA(kLog.c_str());
+        SwitchDesignManager(true);
+    }
+    void TearDown() override {
+        // A board editor the shell started: it records its start before its window is up.
+        if (!StandInRecord("pxwin.exe").empty()) {
+            HWND editor = nullptr;
+            WaitUntil([&] { return (editor = FindWindowA("PXWIN32", nullptr)) != nullptr; },
+                      kStartDeadline);
+            if (editor) PostMessageA(editor, WM_CLOSE, 0, 0);
+            WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
+        }
+        DeleteFileA(kLog.c_str());
+    }
+    static void SwitchDesignManager(bool on) {
+        WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", on ? "1" : "0",
+                                   SuiteProfilePath().c_str());
+    }
+    // A whole tick has run since the call: the title shows an edit made now.
+    // The tick reads the log before it builds the title.
+    bool ATickPasses(HWND window) {
+        TypeInto(FindControl(window, kEngineerEdit), "Tick");
+        return TitleBecomes(window, "Vantrel - [Untitled *]");
+    }
+};
+
+TEST_F(DesignManagerTest, ALoggedSchematicIsTakenOverAndMarksTheTitleEverySecond) {
+    WriteFileBytes(kLog, LogLine(1, kSchematic));
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return PageText(window, kSchematicPathEdit) == kSchematic; },
+                          kActionDeadline))
+        << PageText(window, kSchematicPathEdit);
+    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [Untitled *]")) << WindowText(window);
+    // A name alone is applied again every second: the log stays.
+    EXPECT_TRUE(Exists(kLog));
+    EXPECT_EQ(SelectedTab(window), 0);
+    ASSERT_TRUE(shell.CloseAndWait());
+    EXPECT_FALSE(Exists(kLog)) << "closing the shell deletes the log";
+}
+
+TEST_F(DesignManagerTest, AFailedCheckBringsTheWarningToTheFrontAndDeletesTheLog) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(AppendToLog("12 C:\\TessaronRig\\Boards\\amp.ddf"));
+    const std::string warning =
+        "Your board design is not checked or still contains errors. Please run the "
+        "Connectivity Check!";
+    EXPECT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kResultsLine) == warning; }, kActionDeadline))
+        << PageText(window, kResultsLine);
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
+    // The warning stays until an event clears the line.
+    ASSERT_TRUE(ATickPasses(window));
+    EXPECT_EQ(PageText(window, kResultsLine), warning);
+    ASSERT_TRUE(AppendToLog("9 C:\\TessaronRig\\Boards\\amp.ddf"));
+    EXPECT_TRUE(WaitUntil([&] { return PageText(window, kResultsLine).empty(); }, kActionDeadline));
+}
+
+TEST_F(DesignManagerTest, AnEditorRequestStartsTheBoardEditorOnTheSchematicsBoard) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(AppendToLog("1 " + kSchematic + " 5 -"));
+    const std::string board = "C:\\TessaronRig\\Sheets\\amp.DDF";
+    ASSERT_TRUE(WaitUntil([] { return !StandInRecord("pxwin.exe").empty(); }, kStartDeadline));
+    EXPECT_EQ(
+        StandInRecord("pxwin.exe"),
+        std::vector<std::string>{std::string(kSuiteFolder) + "\\pxwin.exe \"" + board + "\""});
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kBoardPathEdit) == board; }, kActionDeadline));
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
+}
+
+TEST_F(DesignManagerTest, APathWithAQuoteNeverReachesTheBoardEditor) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    // The second line is ignored like a malformed one: the first one's
+    // schematic gives the board design.
+    ASSERT_TRUE(AppendToLog("/raw Quillon,t,1,u," + kSchematic +
+                            " \"Quillon,t,1,u,C:\\a.tssch\\\" /evil\" Quillon,t,5,u,-"));
+    ASSERT_TRUE(WaitUntil([] { return !StandInRecord("pxwin.exe").empty(); }, kStartDeadline));
+    EXPECT_EQ(StandInRecord("pxwin.exe"),
+              std::vector<std::string>{std::string(kSuiteFolder) +
+                                       "\\pxwin.exe \"C:\\TessaronRig\\Sheets\\amp.DDF\""});
+    EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
+}
+
+TEST_F(DesignManagerTest, ABoardEditorThatCannotStartIsReportedAndTheLogStillGoes) {
+    WriteSuiteProfile(TypicalSuiteProfile(std::string("C:\\TessaronRig\\Nowhere")));
+    SwitchDesignManager(true);
+    WriteFileBytes(kLog, LogLine(1, kSchematic) + LogLine(5, "-"));
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    AnswerMessageBox(shell, "Failed to execute : C:\\TessaronRig\\Nowhere\\pxwin.exe "
+                            "\"C:\\TessaronRig\\Sheets\\amp.DDF\" \nError code 2");
+    EXPECT_FALSE(Exists(kLog));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return PageText(window, kBoardPathEdit) == "C:\\TessaronRig\\Sheets\\amp.DDF"; },
+        kActionDeadline));
+}
+
+TEST_F(DesignManagerTest, SwitchedOffTheLogIsNeitherReadNorDeletedUntilSwitchedOn) {
+    SwitchDesignManager(false);
+    WriteFileBytes(kLog, LogLine(1, kSchematic) + LogLine(12, "x"));
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ATickPasses(window));
+    EXPECT_TRUE(Exists(kLog));
+    EXPECT_EQ(PageText(window, kSchematicPathEdit), "");
+    EXPECT_EQ(SelectedTab(window), 0);
+
+    // The box switches it on at once, in Tessaron.ini too.
+    SendMessageA(FindControl(window, kTabControl), TCM_SETCURFOCUS, 1, 0);
+    ASSERT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));
+    const HWND box = FindControl(window, kDesignManagerBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    ClickButton(GetParent(box), kDesignManagerBox);
+    EXPECT_TRUE(WaitUntil(
+        [] { return SuiteProfileValue("DesignManager Windows", "DesignManagerActive") == "1"; },
+        kActionDeadline));
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
+    EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
+
+    ClickButton(GetParent(box), kDesignManagerBox);
+    EXPECT_TRUE(WaitUntil(
+        [] { return SuiteProfileValue("DesignManager Windows", "DesignManagerActive") == "0"; },
+        kActionDeadline));
+}
+
+} // namespace
+} // namespace rig

@@ -1,0 +1,64 @@
+#include "designmgr/design_log_watcher.h"
+
+#include <windows.h>
+
+#include "common/launch_messages.h"
+#include "common/launch_program.h"
+#include "common/path_helpers.h"
+#include "common/shell_window.h"
+#include "common/suite_settings.h"
+#include "designmgr/design_log_file.h"
+#include "designmgr/design_manager_page.h"
+#include "framework/message_box.h"
+#include "projects/project_data.h"
+#include "tools/command_line.h"
+
+namespace {
+
+std::string ExtensionOfPath(std::string_view path) {
+    return SplitPath(std::string(path)).extension;
+}
+
+} // namespace
+
+CDesignLogWatcher::CDesignLogWatcher(const SuiteSettings& settings, ProjectData& project,
+                                     ShellWindow& window, CDesignManager& page)
+    : settings_(settings), project_(project), window_(window), page_(page),
+      logPath_(settings.logFile) {}
+
+void CDesignLogWatcher::CheckDesignLog() {
+    if (!settings_.designManagerActive) return;
+    DesignLogPass pass;
+    const DesignLogRead read = ReadDesignLog(logPath_, [&](std::string_view text) {
+        pass = RunDesignLogPass(text, memory_, ExtensionOfPath);
+        return pass.deleteLog;
+    });
+    if (!read.read) return;
+
+    if (pass.clearResults) page_.SetResults(std::string());
+    if (pass.modified) project_.modified = true;
+    if (pass.schematicDesign) project_.schematicDesign = *pass.schematicDesign;
+    if (pass.boardDesign) project_.boardDesign = *pass.boardDesign;
+    if (pass.startBoardEditor) StartBoardEditor();
+    if (pass.warning) Warn(*pass.warning);
+}
+
+void CDesignLogWatcher::StartBoardEditor() {
+    project_.boardDesign = ChangeExtension(project_.schematicDesign, kBoardDesignExtension);
+    const HCURSOR arrow = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    const auto commandLine = EditorCommandLine(settings_.boardEditor, project_.boardDesign);
+    uint32_t error = 0;
+    if (commandLine) error = LaunchProgram(*commandLine);
+    SetCursor(arrow);
+    if (!commandLine)
+        ShowMessage(RefusedDesignPathMessage(project_.boardDesign), window_.Owner());
+    else if (error != 0)
+        ShowMessage(LaunchFailureMessage(*commandLine, error), window_.Owner());
+}
+
+void CDesignLogWatcher::Warn(const std::string& warning) {
+    window_.SelectPage(ShellWindow::kDesignManagerPage);
+    page_.SetResults(warning);
+    MessageBeep(0xFFFFFFFF);
+    window_.BringToFront();
+}

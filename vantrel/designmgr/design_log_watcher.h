@@ -1,0 +1,39 @@
+#pragma once
+// The Design Manager's log watcher: once a second, while the Design Manager
+// is switched on, it reads the log that the suite's programs write, takes
+// the design paths it names into the project, starts the board editor when
+// asked and warns when the board design has not passed its checks.
+
+#include <string>
+
+#include "designmgr/design_log_pass.h"
+
+class CDesignManager;
+class ShellWindow;
+struct ProjectData;
+struct SuiteSettings;
+
+class CDesignLogWatcher {
+  public:
+    // Follows the log that settings names now; later changes are not followed.
+    CDesignLogWatcher(const SuiteSettings& settings, ProjectData& project, ShellWindow& window,
+                      CDesignManager& page);
+    virtual ~CDesignLogWatcher() = default;
+    CDesignLogWatcher(const CDesignLogWatcher&) = delete;
+    CDesignLogWatcher& operator=(const CDesignLogWatcher&) = delete;
+
+    // One pass; quiet when the log is missing or another program has it open.
+    void CheckDesignLog();
+
+  private:
+    void StartBoardEditor();
+    void Warn(const std::string& warning);
+
+    const SuiteSettings& settings_;
+    ProjectData& project_;
+    ShellWindow& window_;
+    CDesignManager& page_;
+    const std::string logPath_;
+    // designPassed and the paths named last, kept from pass to pass.
+    DesignLogMemory memory_;
+};

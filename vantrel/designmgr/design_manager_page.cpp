@@ -1,0 +1,44 @@
+#include "designmgr/design_manager_page.h"
+
+#include "common/shell_window.h"
+#include "common/suite_settings.h"
+#include "framework/dialog_focus.h"
+
+CDesignManager::CDesignManager(SuiteSettings& settings, ProjectData& project, ShellWindow& window)
+    : CPropertyPage(kResourceId), settings_(settings), window_(window),
+      logWatcher_(settings, project, window, *this) {}
+
+void CDesignManager::DoDataExchange(DataExchange& exchange) {
+    exchange.Check(IDC_DESIGN_MANAGER_ACTIVE, switchCopy_);
+    exchange.Text(IDC_RESULTS, resultsCopy_);
+}
+
+bool CDesignManager::OnInitDialog() {
+    resultsText_.SubclassDlgItem(IDC_RESULTS, hwnd());
+    switchCopy_ = settings_.designManagerActive ? 1 : 0;
+    UpdateData(false);
+    return true;
+}
+
+void CDesignManager::OnPageShown() {
+    MoveFocusTo(GetDlgItem(IDC_DESIGN_MANAGER_ACTIVE));
+}
+
+bool CDesignManager::OnCommand(int id, int code, HWND control) {
+    if (id != IDC_DESIGN_MANAGER_ACTIVE) return CPropertyPage::OnCommand(id, code, control);
+    if (code == BN_CLICKED) {
+        UpdateData(true);
+        settings_.designManagerActive = switchCopy_ == 1;
+        window_.WriteSuiteProfile();
+    }
+    return true;
+}
+
+void CDesignManager::SetResults(const std::string& text) {
+    resultsCopy_ = text;
+    if (hwnd() != nullptr) UpdateData(false);
+}
+
+void CDesignManager::OnTick(bool) {
+    logWatcher_.CheckDesignLog();
+}

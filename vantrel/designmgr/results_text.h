@@ -1,0 +1,14 @@
+#pragma once
+// The Design Manager's results line: a static control that paints its own
+// text in blue, on one line at the bottom left of the control, cut at its
+// right edge rather than wrapped.
+
+#include "framework/static_control.h"
+
+class CResultsText : public CStatic {
+  protected:
+    bool OnPaint() override;
+    // Some systems' static controls paint at once when their text or state
+    // changes; here every change goes through OnPaint.
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};

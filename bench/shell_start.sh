@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the start of the shell against a twin that shows the same window and
 # does nothing else, and against a minimal dialog program.
-#   bash bench/shell_start.sh [starts]     (default: 31 starts of each)
+#   bash bench/shell_start.sh [starts]     (default: 41 starts of each)
 # Builds Vantrel.exe (preset win), the twin from the shell's own resource
 # script and manifest, the minimal dialog and the timer, makes a private Wine
 # prefix with an Xvfb display in build/bench-shell, and starts the three
@@ -9,7 +9,7 @@
 # main window is visible and answers a message. Prints the median of each,
 # and the medians of the ratios shell/twin and shell/minimal in each round. The shell starts with the Tip
 # of the Day off and no last project, so that it shows only its main window.
-starts=${1:-31}
+starts=${1:-41}
 source "$(dirname "$0")/shell_machine.sh"
 
 wine "$out/start_timer.exe" "$starts" \

@@ -72,7 +72,9 @@ void CRecentFileList::ReadList(const CWinApp& app) {
     changed_ = false;
     for (size_t n = 0; n < capacity_; ++n) {
         std::string path = app.GetProfileString(kSection, EntryName(n));
-        if (!path.empty()) entries_.push_back(path);
+        // A line break names no file, and would go back into the store with the list.
+        if (!path.empty() && path.find_first_of("\r\n") == std::string::npos)
+            entries_.push_back(path);
     }
 }
 

@@ -27,6 +27,7 @@ class CRecentFileList {
     // True after an Add or Remove since the list was read.
     bool Changed() const { return changed_; }
 
+    // Entries holding a CR or LF are left out.
     void ReadList(const CWinApp& app);
     void WriteList(CWinApp& app) const;
 

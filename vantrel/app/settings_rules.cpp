@@ -5,6 +5,8 @@
 #include "app/settings_store.h"
 #include "app/shell_settings.h"
 #include "common/path_helpers.h"
+#include "common/path_limits.h"
+#include "common/profile_text.h"
 #include "common/suite_programs.h"
 
 namespace {
@@ -16,22 +18,25 @@ const char kNetwork[] = "Network";
 const char kDesignManager[] = "DesignManager Windows";
 const char kCommon[] = "Common";
 
-// The suite's values are read into buffers of this many bytes.
+// The suite's values are read into buffers of this many bytes; what does
+// not fit with its NUL is cut, and a cut path counts as missing.
 constexpr size_t kValueBuffer = 260;
+constexpr size_t kValueChars = kValueBuffer - 1;
 
 void ReadFolder(const SettingsStore& store, const char* key, const char* value,
                 std::string& field) {
-    if (auto text = store.ReadRegistryText(key, value, kValueBuffer))
-        field = WithTrailingBackslash(*text);
+    const auto text = store.ReadRegistryText(key, value, kValueBuffer);
+    if (text && UsablePath(*text) == *text) field = WithTrailingBackslash(*text);
 }
 
 std::string SuiteProfilePath(const SettingsStore& store) {
     return WithTrailingBackslash(store.WindowsFolder()) + "Tessaron.ini";
 }
 
+// One character more than is kept, so that a cut value shows.
 std::string IniText(const SettingsStore& store, const std::string& file, const char* section,
                     const char* entry) {
-    return store.ReadIniText(file, section, entry, kValueBuffer - 1);
+    return store.ReadIniText(file, section, entry, kValueChars + 1);
 }
 
 } // namespace
@@ -40,7 +45,7 @@ void ReadUserSettings(ShellSettings& settings, const SettingsStore& store) {
     settings.showTipsAtStartup = store.GetUserInt(kShellSection, "TipOfDay", 1) != 0;
     settings.autoUpdate = store.GetUserInt(kShellSection, "AutoUpdate", 1) != 0;
     settings.tipNumber = store.GetUserInt(kShellSection, "ToolTipNum", 0);
-    settings.lastFile = store.GetUserString(kShellSection, "LastFile");
+    settings.lastFile = UsablePath(store.GetUserString(kShellSection, "LastFile"));
 
     settings.projectPath.clear();
     ReadFolder(store, kSuiteDirectories, "Project Path", settings.projectPath);
@@ -58,15 +63,17 @@ void ReadUserSettings(ShellSettings& settings, const SettingsStore& store) {
 bool ReadSuiteProfile(ShellSettings& settings, SettingsStore& store) {
     const std::string profile = SuiteProfilePath(store);
     if (!store.PathExists(profile)) return false;
-    settings.userName = IniText(store, profile, kNetwork, "UserName");
-    settings.logFile = IniText(store, profile, kDesignManager, "DesignManagerLogFile");
+    settings.userName = IniText(store, profile, kNetwork, "UserName").substr(0, kValueChars);
+    settings.logFile = UsablePath(IniText(store, profile, kDesignManager, "DesignManagerLogFile"));
     const std::string active = IniText(store, profile, kDesignManager, "DesignManagerActive");
     settings.designManagerActive = std::atoi(active.c_str()) != 0;
-    settings.execPath = WithTrailingBackslash(IniText(store, profile, kCommon, "ExecPath"));
-    settings.schematicEditor = settings.execPath + kSchematicEditor.fileName;
-    settings.boardEditor = settings.execPath + kBoardEditor.fileName;
-    settings.libraryManager = settings.execPath + kLibraryManager.fileName;
-    const std::string support = IniText(store, profile, kCommon, "SupportAddress");
+    settings.execPath =
+        WithTrailingBackslash(UsablePath(IniText(store, profile, kCommon, "ExecPath")));
+    settings.schematicEditor = PathInFolder(settings.execPath, kSchematicEditor.fileName);
+    settings.boardEditor = PathInFolder(settings.execPath, kBoardEditor.fileName);
+    settings.libraryManager = PathInFolder(settings.execPath, kLibraryManager.fileName);
+    const std::string support =
+        IniText(store, profile, kCommon, "SupportAddress").substr(0, kValueChars);
     settings.supportAddress = support.empty() ? kDefaultSupportAddress : support;
     WriteSuiteProfile(settings, store);
     return true;
@@ -75,7 +82,7 @@ bool ReadSuiteProfile(ShellSettings& settings, SettingsStore& store) {
 bool WriteSuiteProfile(const ShellSettings& settings, SettingsStore& store) {
     const std::string profile = SuiteProfilePath(store);
     if (!store.PathExists(profile)) return false;
-    store.WriteIniText(profile, kNetwork, "UserName", settings.userName);
+    store.WriteIniText(profile, kNetwork, "UserName", ProfileText(settings.userName));
     store.WriteIniText(profile, kDesignManager, "DesignManagerActive",
                        settings.designManagerActive ? "1" : "0");
     return true;
@@ -85,5 +92,5 @@ void SaveUserSettings(const ShellSettings& settings, SettingsStore& store) {
     store.WriteUserInt(kShellSection, "TipOfDay", settings.showTipsAtStartup ? 1 : 0);
     store.WriteUserInt(kShellSection, "AutoUpdate", settings.autoUpdate ? 1 : 0);
     store.WriteUserInt(kShellSection, "ToolTipNum", settings.tipNumber);
-    store.WriteUserString(kShellSection, "LastFile", settings.lastFile);
+    store.WriteUserString(kShellSection, "LastFile", ProfileText(settings.lastFile));
 }

@@ -5,6 +5,7 @@
 #include "app/shell_settings.h"
 #include "app/tip_cycle.h"
 #include "app/tip_file.h"
+#include "common/path_limits.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 
@@ -36,7 +37,8 @@ bool CTipDlg::OnInitDialog() {
     showAtStartup_ = settings_.showTipsAtStartup ? 1 : 0;
     SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    if (ReadTipFile(settings_.execPath + "Tipofday.txt", tips_)) {
+    const std::string tipFile = PathInFolder(settings_.execPath, "Tipofday.txt");
+    if (!tipFile.empty() && ReadTipFile(tipFile, tips_)) {
         NextTip();
     } else {
         currentTip_ = "Unable to open the tipfile";

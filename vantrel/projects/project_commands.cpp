@@ -5,6 +5,7 @@
 #include "common/command_table.h"
 #include "common/file_system.h"
 #include "common/path_helpers.h"
+#include "common/path_limits.h"
 #include "common/shell_window.h"
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
@@ -51,7 +52,7 @@ bool RefusedWhileEditorRuns(ShellWindow& window) {
 FileDialogOptions ProjectFileDialog(const ProjectContext& context, const char* title) {
     FileDialogOptions options;
     options.title = title;
-    options.initialFolder = DirectoryOf(context.settings.projectPath);
+    options.initialFolder = UsableDialogStart(DirectoryOf(context.settings.projectPath)).folder;
     options.filters = {{"Project Files (*.tsp)", "*.tsp"}, {"All Files (*.*)", "*.*"}};
     options.defaultExtension = "tsp";
     return options;

@@ -8,6 +8,7 @@
 
 #include "common/file_system.h"
 #include "common/path_helpers.h"
+#include "common/path_limits.h"
 #include "common/shell_window.h"
 #include "common/suite_settings.h"
 #include "framework/dialog_focus.h"
@@ -20,10 +21,11 @@ namespace {
 
 constexpr WPARAM kNumberLimit = 9;
 
-// The first of the texts that is not empty.
+// The first of the folders that a file dialog can start in.
 std::string FirstFolder(std::initializer_list<std::string> folders) {
     for (const auto& folder : folders) {
-        if (!folder.empty()) return folder;
+        std::string start = UsableDialogStart(folder).folder;
+        if (!start.empty()) return start;
     }
     return std::string();
 }

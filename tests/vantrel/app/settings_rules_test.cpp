@@ -24,6 +24,9 @@ class FakeStore : public SettingsStore {
     std::map<Key, int32_t> userInts;
     std::map<Key, std::string> userStrings;
     std::map<Key, std::string> registry;
+    // Values stored without a terminating NUL: the real store takes them
+    // when they fill the buffer exactly.
+    std::map<Key, std::string> registryWithoutNul;
     std::map<IniKey, std::string> ini;
     bool iniExists = true;
     std::string programPath = "C:\\Suite\\Vantrel.exe";
@@ -48,6 +51,8 @@ class FakeStore : public SettingsStore {
     }
     std::optional<std::string> ReadRegistryText(const std::string& key, const std::string& value,
                                                 size_t maxBytes) const override {
+        if (auto bare = registryWithoutNul.find({key, value}); bare != registryWithoutNul.end())
+            return bare->second.size() > maxBytes ? std::nullopt : std::optional(bare->second);
         auto found = registry.find({key, value});
         if (found == registry.end() || found->second.size() + 1 > maxBytes) return std::nullopt;
         return found->second;
@@ -224,6 +229,122 @@ TEST(WriteSuiteProfileTest, WritesTheUserNameAndTheSwitchOnlyWhileTheFileExists)
     EXPECT_FALSE(WriteSuiteProfile(settings, store));
     EXPECT_EQ(store.Ini("Network", "UserName"), "Ada");
     EXPECT_EQ(store.iniWrites, 2);
+}
+
+// A folder of n characters: "C:\" and n - 3 letters.
+std::string FolderOf(size_t n) {
+    return "C:\\" + std::string(n - 3, 'f');
+}
+
+struct CutFolderCase {
+    size_t length;
+    bool withNul;
+    bool kept; // false: treated as missing
+};
+
+class CutFolderTest : public testing::TestWithParam<CutFolderCase> {};
+
+TEST_P(CutFolderTest, AFolderThatFillsTheBufferWithoutItsNulCountsAsMissing) {
+    const auto& c = GetParam();
+    FakeStore store;
+    auto& values = c.withNul ? store.registry : store.registryWithoutNul;
+    values[{kDirectories, "Project Path"}] = FolderOf(c.length);
+    values[{kDirectories, "Sheet Path"}] = FolderOf(c.length);
+    values[{kBoardDirectories, "PCBs Path"}] = FolderOf(c.length);
+    values[{kBoardDirectories, "Library Path"}] = FolderOf(c.length);
+    ShellSettings settings;
+    settings.sheetPath = "before";
+    ReadUserSettings(settings, store);
+    const std::string kept = FolderOf(c.length) + "\\";
+    EXPECT_EQ(settings.projectPath, c.kept ? kept : "C:\\Suite\\project\\");
+    EXPECT_EQ(settings.sheetPath, c.kept ? kept : "before");
+    EXPECT_EQ(settings.pcbsPath, c.kept ? kept : "C:\\Suite\\project\\");
+    EXPECT_EQ(settings.libraryPath, c.kept ? kept : "C:\\Suite\\pxlib\\");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, CutFolderTest,
+    testing::Values(CutFolderCase{257, true, true}, CutFolderCase{258, true, true},
+                    CutFolderCase{259, true, true}, CutFolderCase{260, true, false},
+                    CutFolderCase{257, false, true}, CutFolderCase{259, false, true},
+                    CutFolderCase{260, false, false}, CutFolderCase{261, false, false}));
+
+TEST(ReadUserSettingsTest, ALastProjectNoPathCanHoldIsNone) {
+    struct Case {
+        std::string stored;
+        std::string lastFile;
+    } cases[] = {{"C:\\" + std::string(256, 'l'), "C:\\" + std::string(256, 'l')},
+                 {"C:\\" + std::string(257, 'l'), ""},
+                 {"C:\\a\rb.tsp", ""},
+                 {"C:\\a\nb.tsp", ""}};
+    for (const auto& c : cases) {
+        FakeStore store;
+        store.userStrings[{"ShellSetting", "LastFile"}] = c.stored;
+        ShellSettings settings;
+        ReadUserSettings(settings, store);
+        EXPECT_EQ(settings.lastFile, c.lastFile) << c.stored.size();
+    }
+}
+
+struct CutIniCase {
+    const char* entry;
+    size_t length;
+    bool kept;
+};
+
+class CutIniPathTest : public testing::TestWithParam<CutIniCase> {};
+
+TEST_P(CutIniPathTest, APathEntryLongerThanItsBufferCountsAsMissing) {
+    const auto& c = GetParam();
+    const bool log = std::string(c.entry) == "DesignManagerLogFile";
+    const std::string value = FolderOf(c.length);
+    FakeStore store;
+    store.ini[{kIni, log ? "DesignManager Windows" : "Common", c.entry}] = value;
+    ShellSettings settings;
+    ASSERT_TRUE(ReadSuiteProfile(settings, store));
+    if (log) {
+        EXPECT_EQ(settings.logFile, c.kept ? value : "");
+        EXPECT_EQ(settings.HasLogFile(), c.kept);
+        return;
+    }
+    EXPECT_EQ(settings.execPath, c.kept ? value + "\\" : "");
+    // A program path that would not fit is never built.
+    const std::string editor = value + "\\Qlwin32.exe";
+    EXPECT_EQ(settings.schematicEditor,
+              !c.kept ? "Qlwin32.exe" : (editor.size() <= 259 ? editor : ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CutIniPathTest,
+                         testing::Values(CutIniCase{"DesignManagerLogFile", 258, true},
+                                         CutIniCase{"DesignManagerLogFile", 259, true},
+                                         CutIniCase{"DesignManagerLogFile", 260, false},
+                                         CutIniCase{"DesignManagerLogFile", 263, false},
+                                         CutIniCase{"ExecPath", 200, true},
+                                         CutIniCase{"ExecPath", 247, true},
+                                         CutIniCase{"ExecPath", 248, true},
+                                         CutIniCase{"ExecPath", 259, true},
+                                         CutIniCase{"ExecPath", 260, false}));
+
+TEST(WriteSuiteProfileTest, LineBreaksNeverReachTheProfile) {
+    struct Case {
+        std::string engineer;
+        std::string written;
+    } cases[] = {{"Mallory\r[Common]\rExecPath=C:\\Evil\\", "Mallory[Common]ExecPath=C:\\Evil\\"},
+                 {"a\nb", "ab"},
+                 {"a\r\nb\r\n", "ab"},
+                 {"\r\n", ""},
+                 {"Ada Lovelace", "Ada Lovelace"}};
+    for (const auto& c : cases) {
+        FakeStore store;
+        store.ini[{kIni, "Common", "ExecPath"}] = "C:\\Suite\\";
+        ShellSettings settings;
+        settings.userName = c.engineer;
+        ASSERT_TRUE(WriteSuiteProfile(settings, store));
+        EXPECT_EQ(store.Ini("Network", "UserName"), c.written);
+        EXPECT_EQ(settings.userName, c.engineer) << "the project keeps its text";
+        EXPECT_EQ(store.ini.size(), 3u) << "no entry but the two written and ExecPath";
+        EXPECT_EQ(store.Ini("Common", "ExecPath"), "C:\\Suite\\");
+    }
 }
 
 TEST(SaveUserSettingsTest, WritesTheFourShellSettings) {

@@ -73,6 +73,23 @@ TEST_F(ProfileTest, AChangedRecentFileListIsSavedAtTheEndOfTheRun) {
     });
 }
 
+TEST_F(ProfileTest, AnEntryWithALineBreakIsLeftOutAndNotWrittenBack) {
+    Run([](ProfileApp& app) {
+        app.WriteProfileString("Recent File List", "File1", "C:\\a.tsp\r\nFile2=C:\\evil.tsp");
+        app.WriteProfileString("Recent File List", "File2", "C:\\b\n.tsp");
+        app.WriteProfileString("Recent File List", "File3", "C:\\c.tsp");
+        app.LoadStdProfileSettings(9);
+        ASSERT_EQ(app.RecentFiles().size(), 1u);
+        EXPECT_EQ(app.RecentFiles()[0], "C:\\c.tsp");
+        app.AddToRecentFileList("C:\\d.tsp");
+    });
+    Run([](ProfileApp& app) {
+        EXPECT_EQ(app.GetProfileString("Recent File List", "File1"), "C:\\d.tsp");
+        EXPECT_EQ(app.GetProfileString("Recent File List", "File2"), "C:\\c.tsp");
+        EXPECT_EQ(app.GetProfileString("Recent File List", "File3", "gone"), "gone");
+    });
+}
+
 TEST_F(ProfileTest, RemovingAnEntryIsSavedAndAnUntouchedListStaysAsStored) {
     Run([](ProfileApp& app) {
         app.WriteProfileString("Recent File List", "File2", "C:\\gap.tsp");

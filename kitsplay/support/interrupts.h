@@ -8,9 +8,9 @@
 
 // The signals that interrupt a run: every one that would end the program
 // from outside, but for SIGPIPE and SIGXFSZ, which are ignored so that the
-// write they stand for fails instead.
-constexpr int kInterruptSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGALRM,
-                                     SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
+// write they stand for fails instead, and the profiling timers' own.
+constexpr int kInterruptSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                     SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
 #endif
 
 // Installs the handling: the signals above on POSIX, console control events

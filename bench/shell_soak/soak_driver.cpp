@@ -339,8 +339,12 @@ int Drive(double seconds, const std::string& shellPath, const std::string& log) 
                 static_cast<long>(InterlockedCompareExchange(written, 0, 0)), caught, missed, boxes,
                 crashed ? "the shell ended on its own" : "ran throughout",
                 static_cast<unsigned long>(exitCode));
-    const bool passed =
-        !crashed && exitCode == 0 && missed == 0 && boxes == 0 && !grew && readings.size() >= 3;
+    // A log the shell keeps to itself holds the writer up, and fewer events come.
+    const long lines = static_cast<long>(InterlockedCompareExchange(written, 0, 0));
+    const bool heldUp = lines < static_cast<long>(seconds * 1000 / kStep.count() * 0.9);
+    if (heldUp) std::printf("the log writer was held up: %ld lines in %.0f s\n", lines, seconds);
+    const bool passed = !crashed && exitCode == 0 && missed == 0 && boxes == 0 && !grew &&
+                        !heldUp && readings.size() >= 3;
     std::printf("%s\n", passed ? "soak PASSED" : "soak FAILED");
     return passed ? 0 : 1;
 }

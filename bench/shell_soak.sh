@@ -12,7 +12,9 @@ seconds=${1:-300}
 design_manager=1
 source "$(dirname "$0")/shell_machine.sh"
 
-"$cxx" "${flags[@]}" "$root/bench/shell_soak/soak_driver.cpp" -o "$out/soak_driver.exe"
+probe=$root/tests/vantrel/probe
+"$cxx" "${flags[@]}" -I "$probe" "$root/bench/shell_soak/soak_driver.cpp" "$probe/window_probe.cpp" \
+    -o "$out/soak_driver.exe"
 
 # A project of the soak's own, opened at the start, so that each save writes it.
 suite=$prefix/drive_c/BenchSuite

@@ -25,8 +25,11 @@
 #include <thread>
 #include <vector>
 
+#include "window_probe.h"
+
 namespace {
 
+using namespace rig;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
@@ -87,46 +90,6 @@ int AppendForever(const std::string& log) {
     }
 }
 
-struct WindowSearch {
-    DWORD process;
-    bool visibleOnly;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM search) {
-    auto* wanted = reinterpret_cast<WindowSearch*>(search);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == wanted->process && (!wanted->visibleOnly || IsWindowVisible(window)))
-        wanted->found.push_back(window);
-    return TRUE;
-}
-
-// Top-level windows of the process.
-std::vector<HWND> TopLevelWindows(DWORD process, bool visibleOnly) {
-    WindowSearch search{process, visibleOnly, {}};
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-struct ControlSearch {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchControl(HWND window, LPARAM search) {
-    auto* wanted = reinterpret_cast<ControlSearch*>(search);
-    if (GetDlgCtrlID(window) != wanted->id) return TRUE;
-    wanted->found = window;
-    return FALSE;
-}
-
-HWND FindControl(HWND top, int id) {
-    ControlSearch search{id, nullptr};
-    EnumChildWindows(top, MatchControl, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
     SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL,
@@ -134,16 +97,8 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return static_cast<LRESULT>(result);
 }
 
-std::string Text(HWND window) {
-    char text[512] = {};
-    Send(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 bool IsMessageBox(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return std::string(name) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr;
+    return ClassNameOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr;
 }
 
 // The system's list of every open handle, as NtQuerySystemInformation gives it.
@@ -189,7 +144,7 @@ BOOL CALLBACK CountChild(HWND, LPARAM count) {
 // Windows of the process, top-level and child: its USER objects as seen from outside.
 long WindowCount(DWORD process) {
     long count = 0;
-    for (HWND window : TopLevelWindows(process, false)) {
+    for (HWND window : TopLevelWindowsOfProcess(process)) {
         ++count;
         EnumChildWindows(window, CountChild, reinterpret_cast<LPARAM>(&count));
     }
@@ -233,8 +188,9 @@ int Drive(double seconds, const std::string& shellPath, const std::string& log) 
     HWND main = nullptr;
     const auto begin = Clock::now();
     while (main == nullptr && Clock::now() - begin < std::chrono::seconds(20)) {
-        for (HWND window : TopLevelWindows(shellId, true))
-            if (Text(window).rfind("Vantrel - [", 0) == 0) main = window;
+        for (HWND window : TopLevelWindowsOfProcess(shellId))
+            if (IsWindowVisible(window) && WindowText(window).rfind("Vantrel - [", 0) == 0)
+                main = window;
         Sleep(50);
     }
     if (main == nullptr) {
@@ -265,12 +221,11 @@ int Drive(double seconds, const std::string& shellPath, const std::string& log) 
             crashed = true;
             break;
         }
-        for (HWND window : TopLevelWindows(shellId, true)) {
-            if (!IsMessageBox(window)) continue;
+        for (HWND window : TopLevelWindowsOfProcess(shellId)) {
+            if (!IsWindowVisible(window) || !IsMessageBox(window)) continue;
             ++boxes;
-            std::printf("%7.1f s  message box: %s\n", elapsed,
-                        Text(GetDlgItem(window, 0xFFFF)).c_str());
-            PostMessageA(window, WM_COMMAND, IDOK, 0);
+            std::printf("%7.1f s  message box: %s\n", elapsed, MessageBoxText(window).c_str());
+            PostCommand(window, IDOK);
         }
         if (step % 10 == 0) {
             Send(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>((step / 10) % 3), 0);
@@ -283,10 +238,10 @@ int Drive(double seconds, const std::string& shellPath, const std::string& log) 
             ++edits;
         }
         if (step % 50 == 25) {
-            PostMessageA(main, WM_COMMAND, kSaveCommand, 0);
+            PostCommand(main, kSaveCommand);
             ++saves;
         }
-        const long shown = DesignIndex(Text(schematic));
+        const long shown = DesignIndex(WindowText(schematic));
         while (!expected.empty() &&
                (shown >= expected.front().index || now > expected.front().deadline)) {
             if (shown < expected.front().index) {

@@ -22,6 +22,7 @@ FileIdentity IdentityOfHandle(HANDLE handle) {
     identity.known = true;
     identity.volume = info.dwVolumeSerialNumber;
     identity.file = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+    identity.links = info.nNumberOfLinks;
     return identity;
 }
 #else
@@ -30,6 +31,7 @@ FileIdentity IdentityOfStat(const struct stat& info) {
     identity.known = true;
     identity.volume = static_cast<uint64_t>(info.st_dev);
     identity.file = static_cast<uint64_t>(info.st_ino);
+    identity.links = static_cast<uint32_t>(info.st_nlink);
     return identity;
 }
 #endif
@@ -58,8 +60,13 @@ FileIdentity IdentityOfStream(std::FILE* stream) {
 
 FileIdentity IdentityOfPath(const char* dos_path) {
     std::string real;
+    if (!DosResolve(dos_path, real)) return FileIdentity{};
+    return IdentityOfRealPath(real);
+}
+
+FileIdentity IdentityOfRealPath(const std::string& path) {
     struct stat info;
-    if (!DosResolve(dos_path, real) || stat(real.c_str(), &info) != 0) return FileIdentity{};
+    if (stat(path.c_str(), &info) != 0) return FileIdentity{};
     return IdentityOfStat(info);
 }
 #endif

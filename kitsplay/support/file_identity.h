@@ -5,16 +5,23 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 struct FileIdentity {
     bool known = false; // false when there is no such file
     uint64_t volume = 0;
     uint64_t file = 0;
+    uint32_t links = 0; // the names the file has
 };
 
 FileIdentity IdentityOfStream(std::FILE* stream);
 // The file a DOS path names (see dosfile.h), following symbolic links.
 FileIdentity IdentityOfPath(const char* dos_path);
+#ifndef _WIN32
+// The file a path of the system's own (see DosResolve) names, following
+// symbolic links.
+FileIdentity IdentityOfRealPath(const std::string& path);
+#endif
 
 // True when both are known and are one file.
 bool SameFile(const FileIdentity& a, const FileIdentity& b);

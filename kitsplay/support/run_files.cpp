@@ -1,5 +1,6 @@
 #include "support/run_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -113,14 +114,18 @@ std::string NameOf(const std::string& path) {
 
 enum class Taken { kYes, kRefused, kFolderRefused };
 
+// Links followed from a design at most, as the system does.
+constexpr int kMaxLinks = 40;
+
 // Opens, locks and empties the temporary file. A file that another run holds
-// is refused, as is one that is read-only or no plain file.
+// is refused, as is one that is read-only, no plain file (a symbolic link is
+// none) or one name of a file that has more, which emptying would damage.
 Taken TakeTemp(const std::string& path, int& fd) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
-        const bool existed = stat(path.c_str(), &before) == 0;
+        const bool existed = lstat(path.c_str(), &before) == 0;
         if (existed && (!S_ISREG(before.st_mode) || ReadOnly(before))) return Taken::kRefused;
-        fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0) return existed ? Taken::kRefused : Taken::kFolderRefused;
         struct stat held, now;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
@@ -129,18 +134,50 @@ Taken TakeTemp(const std::string& path, int& fd) {
         }
         // The run that held the lock may have removed the file meanwhile: a
         // lock on a file without a name keeps out no one.
-        if (stat(path.c_str(), &now) != 0 || now.st_dev != held.st_dev ||
+        if (lstat(path.c_str(), &now) != 0 || now.st_dev != held.st_dev ||
             now.st_ino != held.st_ino) {
             close(fd);
             continue;
         }
-        if (!S_ISREG(held.st_mode) || ftruncate(fd, 0) != 0) {
+        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || ftruncate(fd, 0) != 0) {
             close(fd);
             return Taken::kRefused;
         }
         return Taken::kYes;
     }
     return Taken::kRefused;
+}
+
+// The file that the symbolic link at path leads to, through further links,
+// with its folder's real path; the file need not exist, its folder must.
+bool LinkTarget(const std::string& path, std::string& target) {
+    std::string at = path;
+    for (int depth = 0;; ++depth) {
+        struct stat info;
+        if (lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        char link[PATH_MAX];
+        const ssize_t size = readlink(at.c_str(), link, sizeof link - 1);
+        if (size <= 0 || depth == kMaxLinks) return false;
+        link[size] = '\0';
+        at = link[0] == '/' ? std::string(link) : FolderOf(at) + link;
+    }
+    const std::string name = NameOf(at);
+    char folder[PATH_MAX];
+    if (name.empty() || name == "." || name == ".." ||
+        !realpath(FolderOf(at).empty() ? "." : FolderOf(at).c_str(), folder))
+        return false;
+    target = std::string(folder) + "/" + name;
+    return true;
+}
+
+// The name a file of the run takes beside the file a design's link points
+// to: the design's stem in its name (up to the first dot) becomes the
+// target's, so that every run on that file uses the same temporary file.
+std::string Beside(const std::string& target, const std::string& design, const std::string& file) {
+    const std::string target_name = NameOf(target);
+    const std::string name = NameOf(file);
+    const size_t stem = std::min(NameOf(design).find('.'), name.size());
+    return FolderOf(target) + target_name.substr(0, target_name.find('.')) + name.substr(stem);
 }
 #endif
 
@@ -158,13 +195,17 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
     if (SameFile(source, IdentityOfPath(design_path))) return design_path;
     if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
     if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
-    if (!Keep(design_real, design_path) || !Keep(stand_in_real, stand_in_path)) return design_path;
+    if (!Keep(design_real, design_path) || std::strlen(stand_in_path) >= kRealPathMax)
+        return design_path;
 
     constexpr DWORD kRefusing = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
     const DWORD design_attributes = GetFileAttributesA(design_path);
     if (design_attributes != INVALID_FILE_ATTRIBUTES) {
         if (design_attributes & kRefusing) return design_path;
-        HANDLE earlier = CreateFileA(design_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        // Shared for deleting too, so that a run putting its design in place
+        // meanwhile is not stopped by this look.
+        HANDLE earlier = CreateFileA(design_path, GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
         if (earlier == INVALID_HANDLE_VALUE) return design_path;
         CloseHandle(earlier);
@@ -175,6 +216,11 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
     const DWORD temp_attributes = GetFileAttributesA(temp_path);
     const bool temp_existed = temp_attributes != INVALID_FILE_ATTRIBUTES;
     if (temp_existed && (temp_attributes & kRefusing)) return temp_path;
+    // A leftover that is one name of a file with more, the design's above
+    // all, would empty that file.
+    const FileIdentity leftover = IdentityOfPath(temp_path);
+    if (leftover.known && (leftover.links > 1 || SameFile(leftover, IdentityOfPath(design_path))))
+        return temp_path;
     HANDLE temp =
         CreateFileA(temp_path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -192,10 +238,12 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (stand_in == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        stand_in_real[0] = '\0';
         return error == ERROR_FILE_EXISTS || error == ERROR_ACCESS_DENIED ? stand_in_path
                                                                           : design_path;
     }
+    // Only now is the stand-in this run's: a run refused earlier must not
+    // remove the stand-in of the run that holds the design.
+    Keep(stand_in_real, stand_in_path);
     design_ = StreamOf(_open_osfhandle(reinterpret_cast<intptr_t>(stand_in), _O_BINARY), "wb",
                        design_buffer);
     return nullptr;
@@ -251,16 +299,23 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
 
     struct stat earlier;
     const bool replaces = stat(design.c_str(), &earlier) == 0;
-    if (replaces) {
-        if (!MayReplace(design, earlier)) return design_path;
-        // A design reached through a symbolic link is replaced where it lies.
-        struct stat link;
-        char target[PATH_MAX];
-        if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
-            realpath(design.c_str(), target)) {
-            design = target;
-            stand_in = FolderOf(design) + NameOf(stand_in);
-        }
+    if (replaces && !MayReplace(design, earlier)) return design_path;
+    // A design reached through a symbolic link is written where the link
+    // leads, also when no design lies there yet, and beside it there; the
+    // files there are checked anew.
+    struct stat link;
+    if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::string target;
+        if (!LinkTarget(design, target)) return design_path;
+        temp = Beside(target, design, temp);
+        stand_in = Beside(target, design, stand_in);
+        design = target;
+        const FileIdentity earlier_file = IdentityOfRealPath(design);
+        const FileIdentity temp_file = IdentityOfRealPath(temp);
+        if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
+        const FileIdentity stand_in_file = IdentityOfRealPath(stand_in);
+        if (SameFile(source, stand_in_file) || SameFile(earlier_file, stand_in_file))
+            return stand_in_path;
     }
     if (!Keep(design_real, design)) return design_path;
 

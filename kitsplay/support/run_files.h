@@ -19,7 +19,8 @@ class RunFiles {
     // Checks that neither the design, the temporary file nor the stand-in is
     // the open library, whatever name reached it, and that an earlier design
     // may be replaced; then takes and empties the temporary file and makes
-    // the stand-in. Null when ready; otherwise the path of the file that
+    // the stand-in. For a design that is a symbolic link, both lie beside the
+    // file it points to. Null when ready; otherwise the path of the file that
     // cannot be created (the design when its folder takes no new file).
     const char* Start(std::FILE* library, const char* design_path, const char* temp_path,
                       const char* stand_in_path);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "projects_gui_support.h"
+#include "resource_ids.h"
 #include "shell_process.h"
 #include "suite_machine.h"
 #include "wait_until.h"
@@ -27,6 +28,9 @@ namespace {
 using namespace rig;
 
 constexpr char kSampleProject[] = "C:\\TessaronRig\\Projects\\Sample.tsp";
+constexpr char kSampleBoard[] = "C:\\TessaronRig\\Boards\\SAMPLE.DDF";
+constexpr char kCheckWarning[] = "Your board design is not checked or still contains errors. "
+                                 "Please run the Connectivity Check!";
 
 struct TourFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -51,12 +55,34 @@ void PrepareMachine() {
     const auto tips = ReadFileBytes(TestProgramFolder() + "Tipofday.txt");
     Require(tips.has_value(), "Tipofday.txt beside the shell");
     WriteTipFile(*tips);
-    WriteSuiteProfile(TypicalSuiteProfile(kSuiteFolder));
+    // The Design Manager is switched on, as the suite's programs expect.
+    std::string profile = TypicalSuiteProfile(kSuiteFolder);
+    const std::string off = "DesignManagerActive=0";
+    profile.replace(profile.find(off), off.size(), "DesignManagerActive=1");
+    WriteSuiteProfile(profile);
+    DeleteFileA((std::string(kSuiteFolder) + "\\dmlog.txt").c_str());
     SetRegistryString(kSuiteDirectoriesKey, "Project Path", kProjectFolder);
     SetRegistryString(kSuiteDirectoriesKey, "Sheet Path", "C:\\TessaronRig\\Sheets");
     SetRegistryString(kBoardDirectoriesKey, "PCBs Path", "C:\\TessaronRig\\Boards");
     SetRegistryString(kBoardDirectoriesKey, "Library Path", "C:\\TessaronRig\\Libraries");
     Require(ReadFileBytes(kSampleProject).has_value(), std::string(kSampleProject) + " in place");
+}
+
+// Runs a console program hidden and waits for it; its exit status, or -1.
+int RunAndWait(std::string commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &startup, &info))
+        return -1;
+    CloseHandle(info.hThread);
+    DWORD status = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(kStartDeadline.count())) ==
+        WAIT_OBJECT_0)
+        GetExitCodeProcess(info.hProcess, &status);
+    CloseHandle(info.hProcess);
+    return static_cast<int>(status);
 }
 
 RECT Union(HWND a, HWND b) {
@@ -95,8 +121,13 @@ class Tour {
         OpenSampleProject();
         Shot("projects-page");
         ShowPage(1, "design-manager-page");
-        ShowPage(2, "email-page");
+        // The E-mail page offers the project's designs from its next tick on.
+        ShowPage(2, "");
+        RequireWithin([&] { return IsWindowEnabled(FindControl(main_, IDC_INCLUDE_BOARD)); },
+                      "the E-mail page offers the board design");
+        Shot("email-page");
         ShowPage(0, "");
+        DesignManagerWarning();
 
         PostCommand(main_, kAboutCommand);
         const HWND about = shell_.WaitForDialog("About Vantrel for Windows");
@@ -121,6 +152,21 @@ class Tour {
         // shows the name alone.
         RequireWithin([&] { return WindowText(main_) == "Vantrel - [Sample.tsp]"; },
                       "the sample project opens (title \"Vantrel - [Sample.tsp]\")");
+    }
+
+    // A program of the suite logs a connectivity check that found errors:
+    // the shell comes to the front on the Design Manager page with a warning.
+    void DesignManagerWarning() {
+        const std::string writer =
+            "\"" + TestProgramFolder() + "..\\standins\\dmwriter.exe\" 12 " + kSampleBoard;
+        Require(RunAndWait(writer) == 0, "dmwriter.exe appends event 12 to the Design Manager log");
+        RequireWithin(
+            [&] {
+                return SelectedTab(main_) == 1 && PageText(main_, IDC_RESULTS) == kCheckWarning;
+            },
+            "the Design Manager warning \"" + std::string(kCheckWarning) + "\"");
+        Shot("design-manager-warning");
+        ShowPage(0, "");
     }
 
     // Ctrl+Tab to the page, as the user switches pages.

@@ -8,5 +8,5 @@
 bool PathExists(const std::string& path);
 
 // Deletes the Design Manager log file named logFile, ignoring every failure;
-// an empty name, or one that is no usable path, deletes nothing.
+// an empty name deletes nothing.
 void DeleteDesignLog(const std::string& logFile);

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "common/file_system.h"
+#include "common/path_limits.h"
 #include "designmgr/support_message.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
@@ -79,9 +80,11 @@ void OfferSupportMailFile(HWND owner, const std::string& folder, const SupportMa
 
     FileDialogOptions options;
     options.title = "Save e-mail file";
-    // The dialog can only start in a folder that exists.
-    if (PathExists(folder)) options.initialFolder = folder;
-    options.initialName = kSupportMailFileName;
+    // The dialog can only start in a folder that exists and leaves room for the name.
+    const FileDialogStart start =
+        UsableDialogStart(PathExists(folder) ? folder : std::string(), kSupportMailFileName);
+    options.initialFolder = start.folder;
+    options.initialName = start.name;
     options.filters = {{"E-mail Files (*.eml)", "*.eml"}, {"All Files (*.*)", "*.*"}};
     options.defaultExtension = "eml";
     options.flags |= OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;

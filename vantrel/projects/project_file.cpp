@@ -1,7 +1,5 @@
 #include "projects/project_file.h"
 
-#include "common/path_limits.h"
-
 #include "projects/project_data.h"
 #include "projects/project_text.h"
 #include "projects/revision_number.h"
@@ -31,8 +29,7 @@ bool ReadProject(ProjectData& project, ProjectFileHooks& hooks) {
     const std::string path = project.projectFile;
     ResetProject(project);
     std::string bytes;
-    // A recent-file entry can name a path that no file can have.
-    if (UsablePath(path) != path || !ReadFileExclusive(path, bytes)) {
+    if (!ReadFileExclusive(path, bytes)) {
         hooks.ShowMessage("Failed to open file " + path);
         return false;
     }

@@ -282,6 +282,8 @@ int RunWithBrokenOutput(bool closed) {
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / KITSPLAY_PROGRAM).string();
     int ends[2];
     if (pipe(ends) != 0) return -1;
+    // No reader from the start, so the first write already breaks.
+    close(ends[0]);
     pid_t child = fork();
     if (child == 0) {
         if (closed) {
@@ -289,12 +291,10 @@ int RunWithBrokenOutput(bool closed) {
         } else {
             dup2(ends[1], 1);
         }
-        close(ends[0]);
         close(ends[1]);
         execl(program.c_str(), program.c_str(), "/C", "LIB1", static_cast<char*>(nullptr));
         _exit(127);
     }
-    close(ends[0]);
     close(ends[1]);
     int status = 0;
     waitpid(child, &status, 0);

@@ -164,7 +164,8 @@ TEST(RunFaults, TheLibraryIsNeverAFileTheRunWrites) {
         std::string arg;    // the library argument
         std::string stored; // where the library lies
         std::string refused;
-        bool symlink = false; // LINK names the design folder
+        bool symlink = false;       // LINK names the design folder
+        std::string linked_to = {}; // the design: a link to this earlier design
     } cases[] = {
         {"./ before the folder", kBoard, "LIBPA = ./PCBS\nDDFPA = PCBS\n", "LIB.DDF",
          "PCBS/LIB.DDF", "PCBS\\LIB.ddf"},
@@ -183,6 +184,15 @@ TEST(RunFaults, TheLibraryIsNeverAFileTheRunWrites) {
 #ifndef _WIN32
         {"a symbolic link to the design folder", kBoard, "LIBPA = LINK\nDDFPA = PCBS\n", "LIB.DDF",
          "PCBS/LIB.DDF", "PCBS\\LIB.ddf", true},
+        // The files of a linked design are written beside the file it points to.
+        {"beside a linked design, named like the temporary file", kBoard,
+         "LIBPA = PXLIB\nDDFPA = PCBS\n", "LIB.D$$", "PXLIB/LIB.D$$", "PCBS\\LIB.D$$", false,
+         "PXLIB/LIB.ddf"},
+        {"beside a linked design, named like the stand-in", kBoard, "LIBPA = PXLIB\nDDFPA = PCBS\n",
+         "LIB.DD$", "PXLIB/LIB.DD$", "PCBS\\LIB.DD$", false, "PXLIB/LIB.ddf"},
+        {"schematic: beside a linked sheet, named like the temporary file", kSchematic,
+         "LIBPA = QLLIB\nSCHPA = SCH\n", "LIB.S$$", "QLLIB/LIB.S$$", "SCH\\LIB.S$$", false,
+         "QLLIB/LIB.sch"},
 #endif
     };
     for (const Case& c : cases) {
@@ -197,6 +207,11 @@ TEST(RunFaults, TheLibraryIsNeverAFileTheRunWrites) {
         if (!c.setup.empty()) folder.Write(c.mode.setup_file, c.setup);
 #ifndef _WIN32
         if (c.symlink) fs::create_directory_symlink("PCBS", folder.File("LINK"));
+        if (!c.linked_to.empty()) {
+            folder.Write(c.linked_to, kEarlier);
+            fs::create_directory(folder.File(c.mode.design_dir));
+            fs::create_symlink("../" + c.linked_to, folder.File(c.mode.Design()));
+        }
 #endif
         ProgramResult result = RunKitsplay(folder.path(), {c.mode.option, "/P", c.arg});
         EXPECT_EQ(result.status, 1) << c.what;
@@ -205,6 +220,9 @@ TEST(RunFaults, TheLibraryIsNeverAFileTheRunWrites) {
             << c.what << "\n"
             << result.output;
         EXPECT_EQ(folder.Read(c.stored), library) << c.what;
+        if (!c.linked_to.empty()) {
+            EXPECT_EQ(folder.Read(c.linked_to), kEarlier) << c.what;
+        }
         for (const char* ext : {c.mode.temp_ext, c.mode.stand_in_ext})
             EXPECT_EQ(fs::exists(folder.File(std::string(c.mode.design_dir) + "/LIB." + ext)),
                       c.stored == std::string(c.mode.design_dir) + "/LIB." + ext)
@@ -232,6 +250,20 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
              MakeReadOnly(f.File(m.Temp()));
          },
          "Cannot create {}.\r\n", "temp", true},
+        {"leftover temporary file that is a second name of the design",
+         [](const TempFolder& f, const Mode& m) {
+             f.Write(m.Library(), "junk\n");
+             fs::create_hard_link(f.File(m.Design()), f.File(m.Temp()));
+         },
+         "Cannot create {}.\r\n", "temp", true},
+#ifndef _WIN32
+        {"leftover temporary file that is a symbolic link to the design",
+         [](const TempFolder& f, const Mode& m) {
+             f.Write(m.Library(), "junk\n");
+             fs::create_symlink("LIB." + std::string(m.design_ext), f.File(m.Temp()));
+         },
+         "Cannot create {}.\r\n", "temp", true},
+#endif
         {"design name taken by a folder",
          [](const TempFolder& f, const Mode& m) {
              fs::remove(f.File(m.Design()));
@@ -274,18 +306,21 @@ TEST(RunFaults, ASecondRunOnTheSameDesignIsRefused) {
         TempFolder folder;
         Prepare(folder, *mode);
         {
+            // The run that holds the design is writing its stand-in.
             HeldFile held(folder.File(mode->Temp()));
+            folder.Write(mode->StandIn(), "being written");
             ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"});
             EXPECT_EQ(result.status, 1) << mode->option;
             const std::string refusal = "Cannot create " + Mode::Shown(mode->Temp()) + ".\r\n";
             EXPECT_EQ(Tail(result.output, refusal.size()), refusal) << mode->option;
             EXPECT_EQ(folder.Read(mode->Design()), kEarlier) << mode->option;
-            EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option;
+            EXPECT_EQ(folder.Read(mode->StandIn()), "being written") << mode->option;
         }
         // Once the other run has ended its leftover is taken up.
         EXPECT_EQ(RunKitsplay(folder.path(), {mode->option, "/P", "lib"}).status, 0);
         EXPECT_EQ(folder.Read(mode->Design()), CompleteDesign(*mode)) << mode->option;
         EXPECT_FALSE(fs::exists(folder.File(mode->Temp()))) << mode->option;
+        EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option;
     }
 }
 
@@ -310,29 +345,38 @@ TEST(RunFaults, TwoRunsAtOnceNeverMix) {
         ASSERT_EQ(RunKitsplay(folder.path(), {"/B", "/P", library_arg[k]}).status, 0);
         design_of[k] = folder.Read("PARTS/LIB.ddf");
     }
-    const std::string refusal = "Cannot create PARTS\\LIB.D$$.\r\n";
-    for (int round = 0; round < 24; ++round) {
+    // A run on a link to the design is a run on the design.
+    folder.Write("LINKED/LIB.L55", BoardLibraryBytes(description_a));
+    fs::create_symlink("../PARTS/LIB.ddf", folder.File("LINKED/LIB.ddf"));
+    for (int round = 0; round < 32; ++round) {
         folder.Write("PARTS/LIB.ddf", kEarlier);
-        RunningKitsplay first(folder.path(), {"/B", "/P", library_arg[round % 2]});
-        RunningKitsplay second(folder.path(), {"/B", "/P", library_arg[1 - round % 2]});
+        const int k = round % 2;
+        const std::string first_arg = round % 4 < 2 || k == 1 ? library_arg[k] : "LINKED\\LIB.L55";
+        RunningKitsplay first(folder.path(), {"/B", "/P", first_arg});
+        RunningKitsplay second(folder.path(), {"/B", "/P", library_arg[1 - k]});
         const ProgramResult result[2] = {first.Wait(), second.Wait()};
-        const std::string* own[2] = {&design_of[round % 2], &design_of[1 - round % 2]};
+        const std::string* own[2] = {&design_of[k], &design_of[1 - k]};
+        const std::string refusal[2] = {
+            "Cannot create " + first_arg.substr(0, first_arg.find('\\')) + "\\LIB.D$$.\r\n",
+            "Cannot create PARTS\\LIB.D$$.\r\n"};
         std::vector<const std::string*> possible;
-        for (int k = 0; k < 2; ++k) {
-            if (result[k].status == 0) {
-                possible.push_back(own[k]);
+        for (int run = 0; run < 2; ++run) {
+            if (result[run].status == 0) {
+                possible.push_back(own[run]);
             } else {
-                EXPECT_EQ(result[k].status, 1) << round;
-                EXPECT_EQ(Tail(result[k].output, refusal.size()), refusal) << round;
+                EXPECT_EQ(result[run].status, 1) << round;
+                EXPECT_EQ(Tail(result[run].output, refusal[run].size()), refusal[run]) << round;
             }
         }
         // When both succeeded, one ran after the other and its design stands.
         const std::string design = folder.Read("PARTS/LIB.ddf");
-        EXPECT_TRUE(std::any_of(possible.begin(), possible.end(), [&](const std::string* whole) {
-            return design == *whole;
-        })) << round;
-        EXPECT_FALSE(fs::exists(folder.File("PARTS/LIB.D$$"))) << round;
-        EXPECT_FALSE(fs::exists(folder.File("PARTS/LIB.DD$"))) << round;
+        EXPECT_TRUE(std::any_of(possible.begin(), possible.end(),
+                                [&](const std::string* whole) { return design == *whole; }))
+            << round << " " << first_arg;
+        EXPECT_TRUE(fs::is_symlink(folder.File("LINKED/LIB.ddf"))) << round;
+        for (const char* left :
+             {"PARTS/LIB.D$$", "PARTS/LIB.DD$", "LINKED/LIB.D$$", "LINKED/LIB.DD$"})
+            EXPECT_FALSE(fs::exists(folder.File(left))) << round << " " << left;
     }
 }
 
@@ -349,6 +393,8 @@ TEST(RunFaults, FaultsInTheMiddleOfARun) {
         {"Ctrl-C", SIGINT, false, {}, 1, "\r\nInterrupted.\r\n"},
         {"a request to end", SIGTERM, false, {}, 1, "\r\nInterrupted.\r\n"},
         {"the terminal hangs up", SIGHUP, false, {}, 1, "\r\nInterrupted.\r\n"},
+        {"the quit key", SIGQUIT, false, {}, 1, "\r\nInterrupted.\r\n"},
+        {"an alarm", SIGALRM, false, {}, 1, "\r\nInterrupted.\r\n"},
         {"standard output closed", 0, true, {}, 255, ""},
         {"a file-size limit", 0, false, {{RLIMIT_FSIZE, 64 * 1024}}, 1, ""},
     };
@@ -401,6 +447,21 @@ TEST(RunFaults, TheNewDesignTakesTheEarliersPlace) {
     EXPECT_EQ(fs::status(folder.File("KEEP/REAL.ddf")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/LIB.DD$", "KEEP/REAL.DD$"})
+        EXPECT_FALSE(fs::exists(folder.File(left))) << left;
+
+    // A link to a design not made yet is followed too, and one into a
+    // folder that does not exist is refused; the link stays either way.
+    fs::remove(folder.File("KEEP/REAL.ddf"));
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "lib"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
+    EXPECT_EQ(folder.Read("KEEP/REAL.ddf"), CompleteDesign(kBoard));
+    fs::remove(folder.File(kBoard.Design()));
+    fs::create_symlink("../GONE/REAL.ddf", folder.File(kBoard.Design()));
+    ProgramResult result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(Tail(result.output, 29), "Cannot create PCBS\\LIB.ddf.\r\n") << result.output;
+    EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
+    for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/REAL.D$$", "KEEP/REAL.DD$"})
         EXPECT_FALSE(fs::exists(folder.File(left))) << left;
 }
 

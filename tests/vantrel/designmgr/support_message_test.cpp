@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,8 +142,10 @@ class SupportMessageParseTest : public testing::TestWithParam<ParseCase> {
             GTEST_SKIP() << "python3 cannot be run here: the message is not checked "
                             "against a standard parser";
         }
+        // Several builds run these cases at once: each folder gets a name of its own.
         folder_ =
-            fs::temp_directory_path() / ("vantrel_support_message_" + std::string(GetParam().name));
+            fs::temp_directory_path() / ("vantrel_support_message_" + std::string(GetParam().name) +
+                                         "_" + std::to_string(std::random_device{}()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

@@ -187,6 +187,28 @@ TEST_F(SupportMailFileTest, YesSavesTheMessageInTheProjectFolderAndOpensIt) {
     }
 }
 
+TEST_F(SupportMailFileTest, AFullDiskIsReportedAndLeavesNoFile) {
+    // The tests' small disk (gui/fault_disks.sh) holds 64 KB.
+    const std::string disk = "Q:";
+    if (GetFileAttributesA((disk + "\\").c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no small disk " << disk << " (needs root)";
+    DeleteFolderFiles(disk);
+    WriteFileBytes(kBoard, std::string(100000, 'B'));
+    const std::string path = disk + "\\Vantrel support question.eml";
+    ShellProcess shell;
+    const HWND question = AskAfterSending(shell, "A question");
+    ASSERT_NE(question, nullptr);
+    PostCommand(question, IDYES);
+    const HWND dialog = shell.WaitForDialog(kSaveDialog);
+    ASSERT_NE(dialog, nullptr);
+    ChooseFileInDialog(dialog, path);
+    AnswerMessageBox(shell, "Could not save the e-mail file " + path + ".");
+    EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
+    EXPECT_EQ(FilesInFolder(disk), std::vector<std::string>{}) << "not even a temporary file";
+    EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
+    ASSERT_TRUE(shell.CloseAndWait());
+}
+
 TEST_F(SupportMailFileTest, NoOrCancelLeavesNothingBehind) {
     for (const bool cancelInDialog : {false, true}) {
         SCOPED_TRACE(cancelInDialog ? "Yes, then Cancel in the dialog" : "No");

@@ -286,7 +286,8 @@ TEST_F(DesignManagerTest, AWarningTakesTheTickAwayFromTheEmailPage) {
     const HWND box = FindControl(window, kBoardBox);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(box) != FALSE; }, kActionDeadline));
     ClickButton(GetParent(box), kBoardBox);
-    ASSERT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; },
+                          kActionDeadline));
     // One pass empties the board path and warns.
     ASSERT_TRUE(AppendToLog("/raw Plexor,t,4,u, Plexor,t,12,u,-"));
     ASSERT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));

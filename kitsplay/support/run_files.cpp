@@ -70,6 +70,23 @@ std::FILE* StreamOf(int fd, const char* mode, char* buffer) {
 struct InterruptsHeld {
     InterruptsHeld() {}
 };
+
+// A file that anyone holds open, even only to look at it as a run starting
+// on the same design does, cannot be replaced; such a look is over in a
+// moment, a program that keeps the design open makes the run fail.
+bool PutInPlace(const char* stand_in, const char* design) {
+    constexpr int kAttempts = 100;
+    constexpr DWORD kPause = 10; // milliseconds
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExA(stand_in, design, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if (attempt == kAttempts ||
+            (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION))
+            return false;
+        Sleep(kPause);
+    }
+}
 #else
 // Holds the interrupt signals off while the files change hands.
 class InterruptsHeld {
@@ -258,8 +275,7 @@ bool RunFiles::Commit() {
     bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
     stored = std::fclose(design_) == 0 && stored;
     design_ = nullptr;
-    if (!stored || !MoveFileExA(stand_in_real, design_real,
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!stored || !PutInPlace(stand_in_real, design_real)) {
         stage = kRunning;
         return false;
     }

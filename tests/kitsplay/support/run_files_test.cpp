@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -568,6 +571,38 @@ TEST(RunFaults, AFullDiskKeepsTheEarlierDesign) {
         EXPECT_FALSE(fs::exists(folder.File(mode->Temp()))) << mode->option;
         EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option;
     }
+}
+
+#else
+
+// The earlier design looked at from elsewhere, as by a run starting on it,
+// holds up the run that replaces it only for as long as the look lasts.
+TEST(RunFaults, ALookAtTheDesignDoesNotFailTheRunReplacingIt) {
+    TempFolder folder;
+    Prepare(folder, kBoard);
+    const std::string& complete = CompleteDesign(kBoard);
+    HANDLE look = CreateFileA(folder.File(kBoard.Design()).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(look, INVALID_HANDLE_VALUE);
+    ProgramResult result;
+    std::atomic<bool> ended{false};
+    std::thread run([&] {
+        result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
+        ended = true;
+    });
+    // Let go once the whole design is written under its stand-in name.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::error_code no_file;
+    while (fs::file_size(folder.File(kBoard.StandIn()), no_file) != complete.size() && !ended &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    CloseHandle(look);
+    run.join();
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(folder.Read(kBoard.Design()), complete);
+    EXPECT_FALSE(fs::exists(folder.File(kBoard.Temp())));
+    EXPECT_FALSE(fs::exists(folder.File(kBoard.StandIn())));
 }
 
 #endif

@@ -52,6 +52,8 @@ RoundTrip RunLibraryRoundTrip(const std::string& description, const std::string&
     trip.library = std::string(kLibraryFolder) + "\\SAMPLE.l55";
     trip.secondDesign = second + "\\SAMPLE.ddf";
     const std::string boardDesign = std::string(kBoardFolder) + "\\SAMPLE.DDF";
+    // A library from an earlier run would make the dialog ask first.
+    DeleteFileA(trip.library.c_str());
 
     step("kitsplay /B " + first + "\\SAMPLE.LIB");
     WriteFileBytes(first + "\\SAMPLE.LIB", BoardLibraryBytes(description));

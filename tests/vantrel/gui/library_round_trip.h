@@ -19,7 +19,8 @@ struct RoundTrip {
 // In `work` (emptied first): the library of the fixture `description` as
 // FIRST\SAMPLE.LIB, decompiled to FIRST\SAMPLE.ddf, which goes into the
 // board folder as SAMPLE.DDF; the shell's Compile (the real Vantrel.exe,
-// driven from outside) makes SAMPLE.l55 in the library folder; that goes to
+// driven from outside) makes SAMPLE.l55 in the library folder (an earlier
+// one is deleted first); that goes to
 // SECOND\SAMPLE.LIB and is decompiled to SECOND\SAMPLE.ddf. Needs the
 // prepared machine (PrepareMachine) with the Tip of the Day off. `step`
 // hears what is being done.

@@ -136,7 +136,8 @@ constexpr int kMaxLinks = 40;
 
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
-// none) or one name of a file that has more, which emptying would damage.
+// none), one name of a file that has more, which emptying would damage, or
+// standard output.
 Taken TakeTemp(const std::string& path, int& fd) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
@@ -156,7 +157,11 @@ Taken TakeTemp(const std::string& path, int& fd) {
             close(fd);
             continue;
         }
-        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || ftruncate(fd, 0) != 0) {
+        // Standard output sent into it would end up in the design.
+        struct stat output;
+        const bool is_output = fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == held.st_dev &&
+                               output.st_ino == held.st_ino;
+        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || is_output || ftruncate(fd, 0) != 0) {
             close(fd);
             return Taken::kRefused;
         }

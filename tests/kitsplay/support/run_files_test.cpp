@@ -241,6 +241,7 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
         std::string message; // {} stands for the file the run names
         std::string named;   // "design" or "temp"
         bool temp_kept = false;
+        bool output_to_temp = false; // standard output sent into the temporary file
     } cases[] = {
         {"bad library", [](const TempFolder& f, const Mode& m) { f.Write(m.Library(), "junk\n"); },
          "", "library"},
@@ -267,6 +268,9 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
          },
          "Cannot create {}.\r\n", "temp", true},
 #endif
+        {"standard output sent into the temporary file",
+         [](const TempFolder& f, const Mode& m) { f.Write(m.Temp(), ""); }, "Cannot create {}.\r\n",
+         "temp", true, true},
         {"design name taken by a folder",
          [](const TempFolder& f, const Mode& m) {
              fs::remove(f.File(m.Design()));
@@ -280,7 +284,9 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
             Prepare(folder, *mode);
             c.fault(folder, *mode);
             const std::string library = folder.Read(mode->Library());
-            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"});
+            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"},
+                                               c.output_to_temp ? folder.File(mode->Temp()) : "");
+            if (c.output_to_temp) result.output = folder.Read(mode->Temp());
             std::string message = c.named == "library"
                                       ? mode->not_a_library + Mode::Shown(mode->Library()) + "\r\n"
                                       : c.message;

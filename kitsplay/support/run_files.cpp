@@ -70,6 +70,23 @@ std::FILE* StreamOf(int fd, const char* mode, char* buffer) {
 struct InterruptsHeld {
     InterruptsHeld() {}
 };
+
+// A file that anyone holds open, even only to look at it as a run starting
+// on the same design does, cannot be replaced; such a look is over in a
+// moment, a program that keeps the design open makes the run fail.
+bool PutInPlace(const char* stand_in, const char* design) {
+    constexpr int kAttempts = 100;
+    constexpr DWORD kPause = 10; // milliseconds
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExA(stand_in, design, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if (attempt == kAttempts ||
+            (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION))
+            return false;
+        Sleep(kPause);
+    }
+}
 #else
 // Holds the interrupt signals off while the files change hands.
 class InterruptsHeld {
@@ -119,7 +136,8 @@ constexpr int kMaxLinks = 40;
 
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
-// none) or one name of a file that has more, which emptying would damage.
+// none), one name of a file that has more, which emptying would damage, or
+// standard output.
 Taken TakeTemp(const std::string& path, int& fd) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
@@ -139,7 +157,11 @@ Taken TakeTemp(const std::string& path, int& fd) {
             close(fd);
             continue;
         }
-        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || ftruncate(fd, 0) != 0) {
+        // Standard output sent into it would end up in the design.
+        struct stat output;
+        const bool is_output = fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == held.st_dev &&
+                               output.st_ino == held.st_ino;
+        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || is_output || ftruncate(fd, 0) != 0) {
             close(fd);
             return Taken::kRefused;
         }
@@ -258,8 +280,7 @@ bool RunFiles::Commit() {
     bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
     stored = std::fclose(design_) == 0 && stored;
     design_ = nullptr;
-    if (!stored || !MoveFileExA(stand_in_real, design_real,
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!stored || !PutInPlace(stand_in_real, design_real)) {
         stage = kRunning;
         return false;
     }

@@ -66,9 +66,9 @@ CShellDlg::CShellDlg(ShellSettings& settings)
       projectsPage(settings, settings, *this), designManagerPage(settings, settings, *this),
       emailPage(settings, settings, *this),
       settings_(settings), projectContext_{*this, settings, settings, projectsPage},
-      pages_{{{"Projects", &projectsPage},
-              {"Design Manager", &designManagerPage},
-              {"E-mail", &emailPage}}} {
+      toolContext_{*this, settings, settings}, pages_{{{"Projects", &projectsPage},
+                                                       {"Design Manager", &designManagerPage},
+                                                       {"E-mail", &emailPage}}} {
     CWinApp& app = *CurrentApp();
     icons_[0] = app.LoadIcon(IDI_SHELL);
     // The buttons are too small for the large icons.
@@ -153,9 +153,12 @@ void CShellDlg::FocusTabs() {
 }
 
 void CShellDlg::BringToFront() {
+    // Some window systems forget the focused control over the minimising.
+    HWND focus = GetFocus();
     ShowWindow(hwnd(), SW_MINIMIZE);
     ShowWindow(hwnd(), SW_RESTORE);
     SetForegroundWindow(hwnd());
+    if (focus != nullptr && IsChild(hwnd(), focus)) MoveFocusTo(focus);
 }
 
 void CShellDlg::WriteSuiteProfile() {
@@ -208,6 +211,7 @@ void CShellDlg::RunAboutBox() {
 
 bool CShellDlg::OnCommand(int id, int code, HWND control) {
     if (RunProjectCommand(id, projectContext_)) return true;
+    if (RunToolCommand(id, toolContext_)) return true;
     using WindowCommand = void (*)(CShellDlg&);
     static const CommandRow<WindowCommand> kWindowCommands[] = {
         {ID_EXIT, [](CShellDlg& shell) { shell.CDialog::OnOK(); }},
@@ -240,9 +244,10 @@ bool CShellDlg::OnNotify(NMHDR& header, LRESULT& result) {
 void CShellDlg::OnTimer(UINT_PTR id) {
     if (id == 0) return;
     KillTimer(hwnd(), id);
-    const int current = CurrentPage();
+    // The selected tab is asked for each page: a warning of the Design
+    // Manager's pass brings its own tab to the front.
     for (const int index : kTickOrder)
-        pages_[index].page->OnTick(index == current);
+        pages_[index].page->OnTick(index == CurrentPage());
     UpdateTitle();
     StartTick();
 }

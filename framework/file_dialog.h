@@ -25,3 +25,11 @@ struct FileDialogOptions {
 // file-name buffer holds 256 characters.
 bool ShowOpenFileDialog(HWND owner, const FileDialogOptions& options, std::string& path);
 bool ShowSaveFileDialog(HWND owner, const FileDialogOptions& options, std::string& path);
+
+enum class FileDialogResult { Chosen, Cancelled, TooManyFiles };
+
+// An open dialog in which several files may be selected, with the same
+// buffer: their full paths in the dialog's order. TooManyFiles when the
+// selection does not fit the buffer.
+FileDialogResult ShowOpenFilesDialog(HWND owner, const FileDialogOptions& options,
+                                     std::vector<std::string>& paths);

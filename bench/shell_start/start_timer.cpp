@@ -71,9 +71,17 @@ long long TimeOneStart(const Program& program) {
             elapsed = static_cast<long long>(Seconds(start, now) * 1e6);
             break;
         }
-        if (WaitForSingleObject(info.hProcess, 1) == WAIT_OBJECT_0) break;
+        if (WaitForSingleObject(info.hProcess, 1) == WAIT_OBJECT_0) {
+            DWORD code = 0;
+            GetExitCodeProcess(info.hProcess, &code);
+            std::fprintf(stderr, "%s ended with code %lu before showing a window\n",
+                         program.name.c_str(), static_cast<unsigned long>(code));
+            break;
+        }
         QueryPerformanceCounter(&now);
     }
+    if (elapsed < 0 && search.found != nullptr)
+        std::fprintf(stderr, "%s: its window did not answer\n", program.name.c_str());
     if (search.found != nullptr) PostMessageA(search.found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(info.hProcess, kDeadlineMs) != WAIT_OBJECT_0) {
         TerminateProcess(info.hProcess, 1);

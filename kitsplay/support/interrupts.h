@@ -6,11 +6,11 @@
 #ifndef _WIN32
 #include <csignal>
 
-// The signals that interrupt a run: every one that would end the program
-// from outside, but for SIGPIPE and SIGXFSZ, which are ignored so that the
-// write they stand for fails instead.
-constexpr int kInterruptSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGALRM,
-                                     SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
+// The signals that interrupt a run: those of the terminal, a request to end,
+// the alarm, the user's own two and the CPU time limit. SIGPIPE and SIGXFSZ
+// are ignored instead, so that the write they stand for fails.
+constexpr int kInterruptSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                     SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
 #endif
 
 // Installs the handling: the signals above on POSIX, console control events

@@ -70,6 +70,23 @@ std::FILE* StreamOf(int fd, const char* mode, char* buffer) {
 struct InterruptsHeld {
     InterruptsHeld() {}
 };
+
+// A file that anyone holds open, even only to look at it as a run starting
+// on the same design does, cannot be replaced; such a look is over in a
+// moment, a program that keeps the design open makes the run fail.
+bool PutInPlace(const char* stand_in, const char* design) {
+    constexpr int kAttempts = 100;
+    constexpr DWORD kPause = 10; // milliseconds
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExA(stand_in, design, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if (attempt == kAttempts ||
+            (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION))
+            return false;
+        Sleep(kPause);
+    }
+}
 #else
 // Holds the interrupt signals off while the files change hands.
 class InterruptsHeld {
@@ -114,9 +131,13 @@ std::string NameOf(const std::string& path) {
 
 enum class Taken { kYes, kRefused, kFolderRefused };
 
+// Links followed from a design at most, as the system does.
+constexpr int kMaxLinks = 40;
+
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
-// none) or one name of a file that has more, which emptying would damage.
+// none), one name of a file that has more, which emptying would damage, or
+// standard output.
 Taken TakeTemp(const std::string& path, int& fd) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
@@ -136,13 +157,39 @@ Taken TakeTemp(const std::string& path, int& fd) {
             close(fd);
             continue;
         }
-        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || ftruncate(fd, 0) != 0) {
+        // Standard output sent into it would end up in the design.
+        struct stat output;
+        const bool is_output = fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == held.st_dev &&
+                               output.st_ino == held.st_ino;
+        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || is_output || ftruncate(fd, 0) != 0) {
             close(fd);
             return Taken::kRefused;
         }
         return Taken::kYes;
     }
     return Taken::kRefused;
+}
+
+// The file that the symbolic link at path leads to, through further links,
+// with its folder's real path; the file need not exist, its folder must.
+bool LinkTarget(const std::string& path, std::string& target) {
+    std::string at = path;
+    for (int depth = 0;; ++depth) {
+        struct stat info;
+        if (lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        char link[PATH_MAX];
+        const ssize_t size = readlink(at.c_str(), link, sizeof link - 1);
+        if (size <= 0 || depth == kMaxLinks) return false;
+        link[size] = '\0';
+        at = link[0] == '/' ? std::string(link) : FolderOf(at) + link;
+    }
+    const std::string name = NameOf(at);
+    char folder[PATH_MAX];
+    if (name.empty() || name == "." || name == ".." ||
+        !realpath(FolderOf(at).empty() ? "." : FolderOf(at).c_str(), folder))
+        return false;
+    target = std::string(folder) + "/" + name;
+    return true;
 }
 
 // The name a file of the run takes beside the file a design's link points
@@ -233,8 +280,7 @@ bool RunFiles::Commit() {
     bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
     stored = std::fclose(design_) == 0 && stored;
     design_ = nullptr;
-    if (!stored || !MoveFileExA(stand_in_real, design_real,
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!stored || !PutInPlace(stand_in_real, design_real)) {
         stage = kRunning;
         return false;
     }
@@ -274,24 +320,23 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
 
     struct stat earlier;
     const bool replaces = stat(design.c_str(), &earlier) == 0;
-    if (replaces) {
-        if (!MayReplace(design, earlier)) return design_path;
-        // A design reached through a symbolic link is replaced where it lies,
-        // and written beside it there; the files there are checked anew.
-        struct stat link;
-        char target[PATH_MAX];
-        if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
-            realpath(design.c_str(), target)) {
-            temp = Beside(target, design, temp);
-            stand_in = Beside(target, design, stand_in);
-            design = target;
-            const FileIdentity earlier_file = IdentityOfRealPath(design);
-            const FileIdentity temp_file = IdentityOfRealPath(temp);
-            if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
-            const FileIdentity stand_in_file = IdentityOfRealPath(stand_in);
-            if (SameFile(source, stand_in_file) || SameFile(earlier_file, stand_in_file))
-                return stand_in_path;
-        }
+    if (replaces && !MayReplace(design, earlier)) return design_path;
+    // A design reached through a symbolic link is written where the link
+    // leads, also when no design lies there yet, and beside it there; the
+    // files there are checked anew.
+    struct stat link;
+    if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::string target;
+        if (!LinkTarget(design, target)) return design_path;
+        temp = Beside(target, design, temp);
+        stand_in = Beside(target, design, stand_in);
+        design = target;
+        const FileIdentity earlier_file = IdentityOfRealPath(design);
+        const FileIdentity temp_file = IdentityOfRealPath(temp);
+        if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
+        const FileIdentity stand_in_file = IdentityOfRealPath(stand_in);
+        if (SameFile(source, stand_in_file) || SameFile(earlier_file, stand_in_file))
+            return stand_in_path;
     }
     if (!Keep(design_real, design)) return design_path;
 

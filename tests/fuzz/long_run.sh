@@ -6,10 +6,12 @@
 #   bash tests/fuzz/long_run.sh [RUNS [NAME...]]
 #
 # RUNS: executions per target (default 10000000); NAME: only these targets.
-# FUZZ_JOBS sets how many run at once (default 4), FUZZ_MAX_SECONDS a time
-# limit per target for the slow ones (default none). Prints one line per
+# FUZZ_JOBS sets how many targets run at once (default 4), FUZZ_WORKERS how
+# many processes share each target's RUNS and corpus (default 1; the cores
+# used are FUZZ_JOBS times FUZZ_WORKERS), FUZZ_MAX_SECONDS a time limit per
+# target for the slow ones (default none). Prints one line per
 # target: executions, seconds, executions per second and the inputs kept.
-# Logs are in build/fuzz/fuzz/long/NAME.log.
+# Logs are in build/fuzz/fuzz/long/NAME.WORKER.log.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -26,14 +28,20 @@ mkdir -p "$work/long"
 
 run_one() {
     local name=$1 program=$2 folder=$3
-    local log=$work/long/$name.log start=$SECONDS status=0
-    rm -f "$work/artifacts/$name-"*
-    (cd "$work/long" &&
-        bash "$root/tests/fuzz/run_target.sh" long "$program" "$name" "$folder" "$work" "$runs") \
-        >"$log" 2>&1 || status=$?
+    local workers=${FUZZ_WORKERS:-1} start=$SECONDS status=0 worker
+    rm -f "$work/artifacts/$name-"* "$work/long/$name".*log
+    for ((worker = 1; worker <= workers; ++worker)); do
+        (cd "$work/long" &&
+            bash "$root/tests/fuzz/run_target.sh" long "$program" "$name" "$folder" "$work" \
+                $((runs / workers))) >"$work/long/$name.$worker.log" 2>&1 &
+    done
+    for ((worker = 1; worker <= workers; ++worker)); do
+        wait -n || status=$?
+    done
     local seconds=$((SECONDS - start)) kept=()
     local executions
-    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    executions=$(cat "$work/long/$name".*.log |
+        sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ n += $1 } END { print n }')
     local artifact
     for artifact in "$work/artifacts/$name-"*; do
         [ -e "$artifact" ] || continue

@@ -18,9 +18,22 @@ common=(-timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1
         -dict="$folder/$name.dict" -artifact_prefix="$work/artifacts/$name-")
 
 case "$mode" in
-    regressions) exec "$program" -runs=0 "${common[@]}" "${inputs[@]}" ;;
-    short) exec "$program" -max_total_time="$seconds" "${common[@]}" "$work/corpus/$name" "${inputs[@]}" ;;
-    long) exec "$program" -runs="$6" -max_total_time="${FUZZ_MAX_SECONDS:-0}" "${common[@]}" \
-               "$work/corpus/$name" "${inputs[@]}" ;;
+    regressions) args=(-runs=0 "${common[@]}" "${inputs[@]}") ;;
+    short) args=(-max_total_time="$seconds" "${common[@]}" "$work/corpus/$name" "${inputs[@]}") ;;
+    long) args=(-runs="$6" -max_total_time="${FUZZ_MAX_SECONDS:-0}" "${common[@]}"
+                "$work/corpus/$name" "${inputs[@]}") ;;
     *) echo "usage: $0 regressions|short|long PROGRAM NAME FOLDER WORK [RUNS]" >&2; exit 2 ;;
 esac
+
+# A target that fails or is interrupted ends before it can remove its folder
+# (see tests/fuzz/common/fuzz_folder.h): its link here and what it names go.
+"$program" "${args[@]}" &
+pid=$!
+status=0
+wait "$pid" || status=$?
+for link in "KPFUZZ${pid}_"*; do
+    [ -L "$link" ] || continue
+    rm -rf "$(readlink "$link")"
+    rm -f "$link"
+done
+exit "$status"

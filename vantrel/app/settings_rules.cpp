@@ -75,6 +75,7 @@ bool ReadSuiteProfile(ShellSettings& settings, SettingsStore& store) {
     const std::string support =
         IniText(store, profile, kCommon, "SupportAddress").substr(0, kValueChars);
     settings.supportAddress = support.empty() ? kDefaultSupportAddress : support;
+    settings.updateSite = IniText(store, profile, kCommon, "UpdateSite").substr(0, kValueChars);
     WriteSuiteProfile(settings, store);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "app/window_title.h"
 #include "common/command_table.h"
 #include "common/file_system.h"
+#include "framework/data_exchange.h"
 #include "framework/dialog_focus.h"
 #include "framework/icon_button.h"
 #include "framework/screen_pixels.h"
@@ -23,8 +24,9 @@ constexpr int kButtonBandHeight = 29;
 // Where the pages sit in the tab control's client area, in pixels.
 constexpr int kPageLeft = 10;
 constexpr int kPageTop = 30;
-// Posted at the end of the set-up: by then the main window is on the screen.
-constexpr UINT kRaiseTipMessage = WM_APP + 1;
+// Posted at the end of the set-up: by then the main window is on the screen,
+// and what the user does not need before is done then.
+constexpr UINT kShownMessage = WM_APP + 1;
 
 struct IconButton {
     int control;
@@ -64,9 +66,9 @@ CShellDlg::CShellDlg(ShellSettings& settings)
       projectsPage(settings, settings, *this), designManagerPage(settings, settings, *this),
       emailPage(settings, settings, *this),
       settings_(settings), projectContext_{*this, settings, settings, projectsPage},
-      pages_{{{"Projects", &projectsPage},
-              {"Design Manager", &designManagerPage},
-              {"E-mail", &emailPage}}} {
+      toolContext_{*this, settings, settings}, pages_{{{"Projects", &projectsPage},
+                                                       {"Design Manager", &designManagerPage},
+                                                       {"E-mail", &emailPage}}} {
     CWinApp& app = *CurrentApp();
     icons_[0] = app.LoadIcon(IDI_SHELL);
     // The buttons are too small for the large icons.
@@ -108,11 +110,11 @@ bool CShellDlg::OnInitDialog() {
     StartTick();
     UpdateTitle();
     if (settings_.showTipsAtStartup) tipDialog.CreateModeless();
-    toolTips_.Create(hwnd());
 
-    ShowWindow(hwnd(), SW_RESTORE);
+    // Centred before it shows, so that it never appears elsewhere first.
     CenterOnScreen();
-    PostMessageA(hwnd(), kRaiseTipMessage, 0, 0);
+    ShowWindow(hwnd(), SW_RESTORE);
+    PostMessageA(hwnd(), kShownMessage, 0, 0);
     return true;
 }
 
@@ -142,7 +144,8 @@ int CShellDlg::CurrentPage() const {
 void CShellDlg::UpdateTitle() {
     const std::string title =
         BuildWindowTitle(settings_.projectFile, settings_.modified, CurrentFolder());
-    SetWindowTextA(hwnd(), title.c_str());
+    // Setting the same title again would redraw the caption every tick.
+    if (WindowText(hwnd()) != title) SetWindowTextA(hwnd(), title.c_str());
 }
 
 void CShellDlg::FocusTabs() {
@@ -150,9 +153,12 @@ void CShellDlg::FocusTabs() {
 }
 
 void CShellDlg::BringToFront() {
+    // Some window systems forget the focused control over the minimising.
+    HWND focus = GetFocus();
     ShowWindow(hwnd(), SW_MINIMIZE);
     ShowWindow(hwnd(), SW_RESTORE);
     SetForegroundWindow(hwnd());
+    if (focus != nullptr && IsChild(hwnd(), focus)) MoveFocusTo(focus);
 }
 
 void CShellDlg::WriteSuiteProfile() {
@@ -205,6 +211,7 @@ void CShellDlg::RunAboutBox() {
 
 bool CShellDlg::OnCommand(int id, int code, HWND control) {
     if (RunProjectCommand(id, projectContext_)) return true;
+    if (RunToolCommand(id, toolContext_)) return true;
     using WindowCommand = void (*)(CShellDlg&);
     static const CommandRow<WindowCommand> kWindowCommands[] = {
         {ID_EXIT, [](CShellDlg& shell) { shell.CDialog::OnOK(); }},
@@ -237,9 +244,10 @@ bool CShellDlg::OnNotify(NMHDR& header, LRESULT& result) {
 void CShellDlg::OnTimer(UINT_PTR id) {
     if (id == 0) return;
     KillTimer(hwnd(), id);
-    const int current = CurrentPage();
+    // The selected tab is asked for each page: a warning of the Design
+    // Manager's pass brings its own tab to the front.
     for (const int index : kTickOrder)
-        pages_[index].page->OnTick(index == current);
+        pages_[index].page->OnTick(index == CurrentPage());
     UpdateTitle();
     StartTick();
 }
@@ -304,7 +312,9 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
         result = reinterpret_cast<INT_PTR>(icons_[0]);
         return true;
     }
-    if (message == kRaiseTipMessage) {
+    if (message == kShownMessage) {
+        // No tip can show before the pointer has rested on a control for a while.
+        toolTips_.Create(hwnd());
         // Some window systems map the owner above the tip it owns; a change
         // of the tip's stacking class puts it on top again.
         HWND tip = tipDialog.hwnd();

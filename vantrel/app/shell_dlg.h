@@ -13,6 +13,7 @@
 #include "framework/tool_tips.h"
 #include "projects/project_commands.h"
 #include "projects/projects_page.h"
+#include "tools/tool_commands.h"
 
 class ShellSettings;
 
@@ -65,6 +66,7 @@ class CShellDlg : public CDialog, public ShellWindow {
 
     ShellSettings& settings_;
     ProjectContext projectContext_;
+    ToolContext toolContext_;
     const std::array<ShellPage, 3> pages_;
     // Main icon first, then the seven buttons' icons in the order of kButtons.
     std::array<HICON, 8> icons_{};

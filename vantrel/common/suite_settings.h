@@ -27,4 +27,7 @@ struct SuiteSettings {
     std::string logFile;
     // The support department's mail address ("SupportAddress" of "Common").
     std::string supportAddress = kDefaultSupportAddress;
+    // The maker's web site, whose update page Live Update opens; empty for
+    // the default.
+    std::string updateSite;
 };

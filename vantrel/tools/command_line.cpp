@@ -8,6 +8,8 @@ std::string CommandWord(const std::string& path) {
 std::optional<std::string> EditorCommandLine(const std::string& programPath,
                                              const std::string& designPath) {
     if (designPath.find('"') != std::string::npos) return std::nullopt;
+    // Without a program the design would be started as one.
+    if (programPath.empty()) return std::string();
     std::string commandLine = CommandWord(programPath);
     if (!designPath.empty()) commandLine += " \"" + designPath + '"';
     return commandLine;

@@ -17,7 +17,9 @@ std::string CommandWord(const std::string& path);
 // when there is no design, else the program, a blank and the design in
 // double quotes. Nothing when the design path holds a double quote: it would
 // end the quoted argument and let the rest of the path become further
-// arguments. No Windows path holds one, but a project file can.
+// arguments. No Windows path holds one, but a project file can. An empty
+// program path (one the suite's folder could not hold) gives an empty
+// command line, which starts nothing.
 std::optional<std::string> EditorCommandLine(const std::string& programPath,
                                              const std::string& designPath);
 

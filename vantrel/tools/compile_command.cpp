@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tools/command_line.h"
 #include "common/suite_programs.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -36,4 +36,10 @@ bool CompileCommandFits(const std::string& programWord, const std::string& sourc
     const size_t length = programWord.size() + 1 + (sizeof kLibraryCompilerOptions - 1) +
                           sourceList.size() + 1 + destinationLength;
     return length < kCommandLineBuffer;
+}
+
+std::string RunFailureMessage(const std::string& program, const std::string& parameters,
+                              uint32_t errorCode) {
+    return "Failed to execute : " + program + " \n\nParameters : " + parameters + "\nError code " +
+           std::to_string(static_cast<int32_t>(errorCode));
 }

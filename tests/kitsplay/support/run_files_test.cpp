@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -238,6 +241,7 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
         std::string message; // {} stands for the file the run names
         std::string named;   // "design" or "temp"
         bool temp_kept = false;
+        bool output_to_temp = false; // standard output sent into the temporary file
     } cases[] = {
         {"bad library", [](const TempFolder& f, const Mode& m) { f.Write(m.Library(), "junk\n"); },
          "", "library"},
@@ -264,6 +268,9 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
          },
          "Cannot create {}.\r\n", "temp", true},
 #endif
+        {"standard output sent into the temporary file",
+         [](const TempFolder& f, const Mode& m) { f.Write(m.Temp(), ""); }, "Cannot create {}.\r\n",
+         "temp", true, true},
         {"design name taken by a folder",
          [](const TempFolder& f, const Mode& m) {
              fs::remove(f.File(m.Design()));
@@ -277,7 +284,9 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
             Prepare(folder, *mode);
             c.fault(folder, *mode);
             const std::string library = folder.Read(mode->Library());
-            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"});
+            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"},
+                                               c.output_to_temp ? folder.File(mode->Temp()) : "");
+            if (c.output_to_temp) result.output = folder.Read(mode->Temp());
             std::string message = c.named == "library"
                                       ? mode->not_a_library + Mode::Shown(mode->Library()) + "\r\n"
                                       : c.message;
@@ -448,6 +457,21 @@ TEST(RunFaults, TheNewDesignTakesTheEarliersPlace) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/LIB.DD$", "KEEP/REAL.DD$"})
         EXPECT_FALSE(fs::exists(folder.File(left))) << left;
+
+    // A link to a design not made yet is followed too, and one into a
+    // folder that does not exist is refused; the link stays either way.
+    fs::remove(folder.File("KEEP/REAL.ddf"));
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "lib"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
+    EXPECT_EQ(folder.Read("KEEP/REAL.ddf"), CompleteDesign(kBoard));
+    fs::remove(folder.File(kBoard.Design()));
+    fs::create_symlink("../GONE/REAL.ddf", folder.File(kBoard.Design()));
+    ProgramResult result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(Tail(result.output, 29), "Cannot create PCBS\\LIB.ddf.\r\n") << result.output;
+    EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
+    for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/REAL.D$$", "KEEP/REAL.DD$"})
+        EXPECT_FALSE(fs::exists(folder.File(left))) << left;
 }
 
 TEST(RunFaults, AKilledRunLeavesAtMostTemporaryFiles) {
@@ -553,6 +577,38 @@ TEST(RunFaults, AFullDiskKeepsTheEarlierDesign) {
         EXPECT_FALSE(fs::exists(folder.File(mode->Temp()))) << mode->option;
         EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option;
     }
+}
+
+#else
+
+// The earlier design looked at from elsewhere, as by a run starting on it,
+// holds up the run that replaces it only for as long as the look lasts.
+TEST(RunFaults, ALookAtTheDesignDoesNotFailTheRunReplacingIt) {
+    TempFolder folder;
+    Prepare(folder, kBoard);
+    const std::string& complete = CompleteDesign(kBoard);
+    HANDLE look = CreateFileA(folder.File(kBoard.Design()).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(look, INVALID_HANDLE_VALUE);
+    ProgramResult result;
+    std::atomic<bool> ended{false};
+    std::thread run([&] {
+        result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
+        ended = true;
+    });
+    // Let go once the whole design is written under its stand-in name.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::error_code no_file;
+    while (fs::file_size(folder.File(kBoard.StandIn()), no_file) != complete.size() && !ended &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    CloseHandle(look);
+    run.join();
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(folder.Read(kBoard.Design()), complete);
+    EXPECT_FALSE(fs::exists(folder.File(kBoard.Temp())));
+    EXPECT_FALSE(fs::exists(folder.File(kBoard.StandIn())));
 }
 
 #endif

@@ -2,7 +2,8 @@
 // shapes of board designs into a board library that the board decompiler
 // reads (command line in compile_job.h). Messages go to standard error.
 // Exit status 0 when the library was written; 1 when it was not, which
-// leaves it as it was; 2 for a command line it cannot follow.
+// leaves it as it was; 2 for a command line it cannot follow. Besides its
+// start (standin_record.h) it notes the library's size as it found it.
 
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
 
     std::vector<NamedShape> shapes;
     std::string bytes;
+    RecordNote(ReadWholeFile(job.library, bytes)
+                   ? std::to_string(bytes.size()) + " bytes in " + job.library
+                   : "no file " + job.library);
     if (!job.newLibrary && ReadWholeFile(job.library, bytes) && !bytes.empty() &&
         !ReadLibraryShapes(bytes, shapes))
         return Fail(job.library + " is no board library; give /n to write it anew");

@@ -5,15 +5,27 @@
 #include <fstream>
 #include <iterator>
 
-void RecordStart() {
+namespace {
+
+void AppendToLog(const std::string& line) {
     char program[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, program, MAX_PATH);
     const std::string path = program;
-    char folder[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, folder);
     std::ofstream log(path.substr(0, path.find_last_of('.')) + ".log",
                       std::ios::binary | std::ios::app);
-    log << folder << "> " << GetCommandLineA() << "\r\n";
+    log << line << "\r\n";
+}
+
+} // namespace
+
+void RecordStart() {
+    char folder[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, folder);
+    AppendToLog(std::string(folder) + "> " + GetCommandLineA());
+}
+
+void RecordNote(const std::string& note) {
+    AppendToLog("  " + note);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -6,6 +6,8 @@
 #include <string>
 
 void RecordStart();
+// A note on what the program found, "  " and the note on a line of its own.
+void RecordNote(const std::string& note);
 
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -168,10 +168,12 @@ TEST(ReadSuiteProfileTest, ReadsTheEntriesAndWritesBackWhatTheShellOwns) {
     FakeStore store;
     store.ini[{kIni, "Network", "UserName"}] = std::string(300, 'u');
     store.ini[{kIni, "DesignManager Windows", "DesignManagerLogFile"}] = "C:\\dm.log";
+    store.ini[{kIni, "Common", "UpdateSite"}] = "https://mirror.example.org";
     ShellSettings settings;
     ASSERT_TRUE(ReadSuiteProfile(settings, store));
     EXPECT_EQ(settings.userName, std::string(259, 'u'));
     EXPECT_EQ(settings.logFile, "C:\\dm.log");
+    EXPECT_EQ(settings.updateSite, "https://mirror.example.org");
     // A missing switch means off, and the file gets the entry.
     EXPECT_FALSE(settings.designManagerActive);
     EXPECT_EQ(store.Ini("DesignManager Windows", "DesignManagerActive"), "0");

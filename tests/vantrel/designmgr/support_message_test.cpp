@@ -143,9 +143,9 @@ class SupportMessageParseTest : public testing::TestWithParam<ParseCase> {
                             "against a standard parser";
         }
         // Several builds run these cases at once: each folder gets a name of its own.
-        folder_ = fs::temp_directory_path() /
-                  ("vantrel_support_message_" + std::string(GetParam().name) + "_" +
-                   std::to_string(std::random_device{}()));
+        folder_ =
+            fs::temp_directory_path() / ("vantrel_support_message_" + std::string(GetParam().name) +
+                                         "_" + std::to_string(std::random_device{}()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

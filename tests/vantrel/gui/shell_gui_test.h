@@ -15,16 +15,7 @@ inline constexpr char kThreeTips[] = "First tip\r\nSecond tip\r\nThird tip\r\n";
 
 class ShellGuiTest : public testing::Test {
   protected:
-    void SetUp() override {
-        ClearMakerKey();
-        InstallSuite();
-        WriteTipFile(kThreeTips);
-        WriteSuiteProfile(TypicalSuiteProfile(kSuiteFolder));
-        SetRegistryString(kSuiteDirectoriesKey, "Project Path", "C:\\TessaronRig\\Projects");
-        SetRegistryString(kSuiteDirectoriesKey, "Sheet Path", "C:\\TessaronRig\\Sheets");
-        SetRegistryString(kBoardDirectoriesKey, "PCBs Path", "C:\\TessaronRig\\Boards");
-        SetRegistryString(kBoardDirectoriesKey, "Library Path", "C:\\TessaronRig\\Libraries");
-    }
+    void SetUp() override { PrepareMachine(kThreeTips); }
 
     // Starts the shell and waits for its main window; fails the test if it
     // does not appear.

@@ -166,9 +166,21 @@ void InstallSuite() {
         FindClose(search);
     }
     const std::string standIns = TestProgramFolder() + "..\\standins\\";
-    for (const SuiteProgram* program : {&kSchematicEditor, &kBoardEditor, &kLibraryManager})
-        CopyFileA((standIns + program->fileName).c_str(), SuiteFile(program->fileName).c_str(),
-                  FALSE);
+    for (const char* fileName :
+         {kSchematicEditor.fileName, kBoardEditor.fileName, kLibraryManager.fileName,
+          kLibraryCompiler.fileName, kLibraryLister.fileName, kLibraryListerBatch})
+        CopyFileA((standIns + fileName).c_str(), SuiteFile(fileName).c_str(), FALSE);
+}
+
+void PrepareMachine(const std::string& tips) {
+    ClearMakerKey();
+    InstallSuite();
+    WriteTipFile(tips);
+    WriteSuiteProfile(TypicalSuiteProfile(kSuiteFolder));
+    SetRegistryString(kSuiteDirectoriesKey, "Project Path", "C:\\TessaronRig\\Projects");
+    SetRegistryString(kSuiteDirectoriesKey, "Sheet Path", "C:\\TessaronRig\\Sheets");
+    SetRegistryString(kBoardDirectoriesKey, "PCBs Path", "C:\\TessaronRig\\Boards");
+    SetRegistryString(kBoardDirectoriesKey, "Library Path", "C:\\TessaronRig\\Libraries");
 }
 
 void WriteTipFile(const std::string& content) {

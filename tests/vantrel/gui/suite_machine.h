@@ -55,11 +55,18 @@ std::optional<DWORD> RegistryNumber(const std::string& key, const std::string& n
 // for comparing a whole branch before and after.
 std::map<std::string, std::string> RegistryBranch(const std::string& key);
 
-// Empties the suite folder and copies the stand-in programs into it.
+// Empties the suite folder and copies the stand-in programs into it: the
+// editors, the library manager, the library compiler and the lister with
+// its batch file.
 void InstallSuite();
 // Replaces the suite folder's tip file with exactly these bytes.
 void WriteTipFile(const std::string& content);
 void RemoveTipFile();
+// The machine every GUI test starts from: the suite installed with these
+// tips, a Tessaron.ini that points at it, the suite's directory keys
+// (C:\TessaronRig\Projects, Sheets, Boards, Libraries) and no settings of
+// the shell.
+void PrepareMachine(const std::string& tips);
 // Lines that a stand-in program recorded, one per start; empty when it never ran.
 std::vector<std::string> StandInRecord(const std::string& programFileName);
 

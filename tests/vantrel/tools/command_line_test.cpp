@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A quote would close the argument early and add arguments of its own.
         EditorCase{"C:\\Suite\\pxwin.exe", "C:\\B\\x.ddf\" /evil \"y", std::nullopt},
         EditorCase{"C:\\Suite\\pxwin.exe", "\"", std::nullopt},
-        EditorCase{"C:\\Suite Dir\\pxwin.exe", "a\"b.ddf", std::nullopt}));
+        EditorCase{"C:\\Suite Dir\\pxwin.exe", "a\"b.ddf", std::nullopt},
+        // Started alone, the design would run as the program.
+        EditorCase{"", "C:\\B\\x.ddf", ""}, EditorCase{"", "", ""}));
 
 TEST(RefusedDesignPathMessageTest, NamesThePath) {
     const std::string path = "C:\\B\\x\".ddf";

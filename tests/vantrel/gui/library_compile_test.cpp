@@ -1,0 +1,310 @@
+// Tools, Library, Compile in the real shell, with the library compiler
+// stand-in that really compiles.
+
+#include "tools_gui_support.h"
+
+#include "wait_until.h"
+#include "window_probe.h"
+
+#include <algorithm>
+
+namespace rig {
+namespace {
+
+constexpr char kSourceTitle[] = "Source design file";
+constexpr char kDestinationTitle[] = "Destination library name";
+constexpr char kMagic[] = "Tessaron-LIB";
+constexpr char kTooManyFiles[] = "Too many files selected for compile";
+
+std::string BoardPath(const std::string& name) {
+    return std::string(kBoardFolder) + "\\" + name;
+}
+
+std::string LibraryPath(const std::string& name) {
+    return std::string(kLibraryFolder) + "\\" + name;
+}
+
+// The file-name box of an explorer-style file dialog.
+std::string FileNameShown(HWND dialog) {
+    HWND box = GetDlgItem(dialog, 1148);
+    if (box == nullptr) box = GetDlgItem(dialog, 1152);
+    return WindowText(box);
+}
+
+class LibraryCompileTest : public ToolsGuiTest {
+  protected:
+    // Runs Compile up to the destination dialog with `typedSources` in the
+    // file-name box of the first; the destination dialog, or nullptr.
+    HWND ChooseSources(ShellProcess& shell, HWND window, const std::string& typedSources) {
+        PostCommand(window, kLibraryCompileCommand);
+        const HWND sources = shell.WaitForDialog(kSourceTitle);
+        if (sources == nullptr) return nullptr;
+        ChooseFileInDialog(sources, typedSources);
+        return shell.WaitForDialog(kDestinationTitle);
+    }
+    // Names the destination; an existing one is replaced after the
+    // confirmation that the dialog asks for.
+    void ChooseDestination(ShellProcess& shell, HWND dialog, const std::string& destination,
+                           bool replace) {
+        ChooseFileInDialog(dialog, destination);
+        if (!replace) return;
+        const HWND confirm = shell.WaitForMessageBox();
+        ASSERT_NE(confirm, nullptr) << "no confirmation";
+        PostCommand(confirm, IDYES);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindow(confirm) == FALSE; }, kActionDeadline));
+    }
+    // The whole command up to the compiler's end and the window's return.
+    void Compile(ShellProcess& shell, HWND window, const std::string& typedSources,
+                 const std::string& destination, bool replace = false) {
+        const HWND dialog = ChooseSources(shell, window, typedSources);
+        ASSERT_NE(dialog, nullptr);
+        ChooseDestination(shell, dialog, destination, replace);
+        CompilerHasRun(window);
+    }
+    void CompilerHasRun(HWND window) {
+        ASSERT_TRUE(
+            WaitUntil([&] { return StandInStarts("shapepak.exe").size() == 1; }, kStartDeadline));
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kStartDeadline));
+    }
+    std::string ExpectedLine(const std::vector<std::string>& sources,
+                             const std::string& destination) {
+        std::string line = ShortPath(SuitePath("shapepak.exe")) + " /n /b ";
+        for (size_t i = 0; i < sources.size(); ++i)
+            line += (i ? "+" : "") + ShortPath(sources[i]);
+        return line + " " + ShortPath(destination);
+    }
+};
+
+TEST_F(LibraryCompileTest, OneSourceIntoANewLibraryInTheProposedPlace) {
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith({"R0805", "SOT23"}));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    const HWND dialog = ChooseSources(shell, window, BoardPath("AMP.DDF"));
+    ASSERT_NE(dialog, nullptr);
+    // The first design's name with ".l55", in the library folder: taken as it is.
+    EXPECT_EQ(FileNameShown(dialog), "AMP.l55");
+    PostCommand(dialog, IDOK);
+    CompilerHasRun(window);
+
+    const StandInStart start = StandInStarts("shapepak.exe").front();
+    EXPECT_EQ(start.folder, kSuiteFolder);
+    EXPECT_EQ(start.commandLine, ExpectedLine({BoardPath("AMP.DDF")}, LibraryPath("AMP.l55")));
+    const auto library = ReadFileBytes(LibraryPath("AMP.l55"));
+    ASSERT_TRUE(library.has_value());
+    EXPECT_EQ(library->compare(0, 12, kMagic), 0);
+    EXPECT_NE(library->find("R0805"), std::string::npos);
+    EXPECT_NE(library->find("SOT23"), std::string::npos);
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_EQ(shell.WaitForMessageBox(milliseconds(0)), nullptr) << "no message on success";
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+TEST_F(LibraryCompileTest, TwoSourcesJoinedInTheDialogsOrder) {
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith({"R0805"}));
+    WriteFileBytes(BoardPath("PSU.DDF"), DesignWith({"TO220"}));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    // The dialog starts in the board folder, where the two names are typed.
+    Compile(shell, window, "\"AMP.DDF\" \"PSU.DDF\"", LibraryPath("BOTH.L55"));
+    const StandInStart start = StandInStarts("shapepak.exe").front();
+    EXPECT_EQ(start.commandLine,
+              ExpectedLine({BoardPath("AMP.DDF"), BoardPath("PSU.DDF")}, LibraryPath("BOTH.L55")));
+    const auto library = ReadFileBytes(LibraryPath("BOTH.L55"));
+    ASSERT_TRUE(library.has_value());
+    EXPECT_NE(library->find("R0805"), std::string::npos);
+    EXPECT_NE(library->find("TO220"), std::string::npos);
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// The user agrees to replace it; the compiler finds it emptied.
+TEST_F(LibraryCompileTest, AnExistingLibraryIsReplacedAfterConfirmation) {
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith({"R0805"}));
+    WriteFileBytes(LibraryPath("AMP.L55"), "old library bytes");
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    Compile(shell, window, BoardPath("AMP.DDF"), LibraryPath("AMP.L55"), true);
+    const auto record = StandInRecord("shapepak.exe");
+    EXPECT_NE(std::find(record.begin(), record.end(),
+                        "  0 bytes in " + ShortPath(LibraryPath("AMP.L55"))),
+              record.end());
+    const auto library = ReadFileBytes(LibraryPath("AMP.L55"));
+    ASSERT_TRUE(library.has_value());
+    EXPECT_EQ(library->compare(0, 12, kMagic), 0);
+    EXPECT_EQ(FilesInFolder(kLibraryFolder), std::vector<std::string>{"AMP.L55"})
+        << "the kept copy is removed";
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// A compiler that ends without writing would leave an empty file where the
+// library was; the old bytes go back.
+TEST_F(LibraryCompileTest, ACompilerThatWritesNothingLeavesTheOldLibrary) {
+    WriteFileBytes(BoardPath("EMPTY.DDF"), DesignWith({}));
+    const std::string old = std::string(kMagic) + std::string(10, '\0') + "old shapes";
+    WriteFileBytes(LibraryPath("KEEP.L55"), old);
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true);
+    EXPECT_EQ(ReadFileBytes(LibraryPath("KEEP.L55")), old);
+    EXPECT_EQ(FilesInFolder(kLibraryFolder), std::vector<std::string>{"KEEP.L55"});
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// A new library stays the empty file created for the compiler.
+TEST_F(LibraryCompileTest, ANewLibraryExistsBeforeTheCompilerRuns) {
+    WriteFileBytes(BoardPath("EMPTY.DDF"), DesignWith({}));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("NEW.L55"));
+    EXPECT_EQ(ReadFileBytes(LibraryPath("NEW.L55")), std::string());
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByte) {
+    // A folder of the compiler's name exists but cannot be run.
+    DeleteFileA(SuitePath("shapepak.exe").c_str());
+    ASSERT_TRUE(CreateDirectoryA(SuitePath("shapepak.exe").c_str(), nullptr));
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith({"R0805"}));
+    const std::string old =
+        std::string(kMagic) + std::string(10, '\0') + std::string("\xff\r\n", 3);
+    WriteFileBytes(LibraryPath("AMP.L55"), old);
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    const HWND dialog = ChooseSources(shell, window, BoardPath("AMP.DDF"));
+    ASSERT_NE(dialog, nullptr);
+    ChooseDestination(shell, dialog, LibraryPath("AMP.L55"), true);
+    const HWND box = shell.WaitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    // The box may be up a moment before its text is.
+    std::string text;
+    EXPECT_TRUE(WaitUntil([&] { return !(text = MessageBoxText(box)).empty(); }, kActionDeadline));
+    const std::string compiler = ShortPath(SuitePath("shapepak.exe"));
+    const std::string parameters =
+        "/n /b " + ShortPath(BoardPath("AMP.DDF")) + " " + ShortPath(LibraryPath("AMP.L55"));
+    EXPECT_EQ(text.rfind("Failed to execute : " + compiler + " \n\nParameters : " + parameters +
+                             "\nError code ",
+                         0),
+              0u)
+        << text;
+    PostCommand(box, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
+    EXPECT_EQ(ReadFileBytes(LibraryPath("AMP.L55")), old);
+    EXPECT_EQ(FilesInFolder(kLibraryFolder), std::vector<std::string>{"AMP.L55"});
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+    RemoveDirectoryA(SuitePath("shapepak.exe").c_str());
+}
+
+TEST_F(LibraryCompileTest, CancellingEitherDialogEndsTheCommandQuietly) {
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith({"R0805"}));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kLibraryCompileCommand);
+    const HWND sources = shell.WaitForDialog(kSourceTitle);
+    ASSERT_NE(sources, nullptr);
+    PostCommand(sources, IDCANCEL);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindow(sources) == FALSE; }, kActionDeadline));
+    const HWND destination = ChooseSources(shell, window, BoardPath("AMP.DDF"));
+    ASSERT_NE(destination, nullptr);
+    PostCommand(destination, IDCANCEL);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindow(destination) == FALSE; }, kActionDeadline));
+    EXPECT_EQ(shell.WaitForMessageBox(milliseconds(0)), nullptr);
+    EXPECT_TRUE(StandInStarts("shapepak.exe").empty());
+    EXPECT_TRUE(FilesInFolder(kLibraryFolder).empty());
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+struct RefusalCase {
+    const char* what;
+    std::vector<std::string> designs; // written into the board folder
+    std::string typed;                // into the sources dialog
+    bool compilerInstalled;
+    std::string message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class CompileRefusalTest : public LibraryCompileTest,
+                           public testing::WithParamInterface<RefusalCase> {};
+
+// Nothing is started and the library is not touched.
+TEST_P(CompileRefusalTest, SaysWhyAndLeavesTheLibraryAlone) {
+    const RefusalCase& c = GetParam();
+    for (const std::string& design : c.designs)
+        WriteFileBytes(BoardPath(design), DesignWith({"R0805"}));
+    if (!c.compilerInstalled) DeleteFileA(SuitePath("shapepak.exe").c_str());
+    WriteFileBytes(LibraryPath("OLD.L55"), "old library");
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kLibraryCompileCommand);
+    const HWND sources = shell.WaitForDialog(kSourceTitle);
+    ASSERT_NE(sources, nullptr);
+    ChooseFileInDialog(sources, c.typed);
+    HWND destination = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            destination = shell.VisibleDialog(kDestinationTitle);
+            return destination != nullptr || shell.WaitForMessageBox(milliseconds(0)) != nullptr;
+        },
+        kActionDeadline));
+    if (destination != nullptr) ChooseDestination(shell, destination, LibraryPath("OLD.L55"), true);
+    AnswerMessageBox(shell, c.message);
+    EXPECT_TRUE(StandInStarts("shapepak.exe").empty());
+    EXPECT_EQ(ReadFileBytes(LibraryPath("OLD.L55")), "old library");
+    EXPECT_EQ(FilesInFolder(kLibraryFolder), std::vector<std::string>{"OLD.L55"});
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// Four short forms of about 30 characters each pass 115; 25 names overflow
+// the dialog's buffer of 256 characters.
+std::vector<std::string> Designs(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back("DESIGN" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".DDF");
+    return names;
+}
+
+std::string Typed(const std::vector<std::string>& names) {
+    std::string typed;
+    for (const std::string& name : names)
+        typed += (typed.empty() ? "\"" : " \"") + name + "\"";
+    return typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CompileRefusalTest,
+    testing::Values(RefusalCase{"no compiler",
+                                {"AMP.DDF"},
+                                BoardPath("AMP.DDF"),
+                                false,
+                                "Could not start " + SuitePath("shapepak.exe")},
+                    RefusalCase{"a list of more than 115 characters", Designs(4), Typed(Designs(4)),
+                                true, kTooManyFiles},
+                    RefusalCase{"more than the dialog's buffer holds", Designs(25),
+                                Typed(Designs(25)), true, kTooManyFiles},
+                    RefusalCase{"a design that does not exist",
+                                {},
+                                BoardPath("NOSUCH.DDF"),
+                                true,
+                                "Could not find : " + BoardPath("NOSUCH.DDF")}),
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+} // namespace
+} // namespace rig

@@ -1,0 +1,177 @@
+// Tools, Library, List in the real shell, with the lister stand-in that
+// really lists and the system's text editor showing the listing.
+
+#include "tools_gui_support.h"
+
+#include "wait_until.h"
+#include "window_probe.h"
+
+#include "board_library.h"
+
+namespace rig {
+namespace {
+
+constexpr char kListTitle[] = "Destination library name";
+
+std::string LibraryPath(const std::string& name) {
+    return std::string(kLibraryFolder) + "\\" + name;
+}
+
+// The text editor's window showing lib.txt, or nullptr.
+HWND ListingWindow() {
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM result) {
+            char title[256] = {};
+            GetWindowTextA(window, title, sizeof title);
+            if (IsWindowVisible(window) && std::string(title).find("lib") == 0) {
+                *reinterpret_cast<HWND*>(result) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string EditorText(HWND editor) {
+    const HWND edit = FindWindowExA(editor, nullptr, "Edit", nullptr);
+    return edit ? WindowText(edit) : std::string();
+}
+
+class LibraryListTest : public ToolsGuiTest {
+  protected:
+    void SetUp() override {
+        ToolsGuiTest::SetUp();
+        WriteFileBytes(SuitePath("lib.txt"), "an old listing\r\n");
+    }
+    void TearDown() override {
+        if (const HWND editor = ListingWindow()) PostMessageA(editor, WM_CLOSE, 0, 0);
+        WaitUntil([] { return ListingWindow() == nullptr; }, kActionDeadline);
+        ToolsGuiTest::TearDown();
+    }
+    void List(ShellProcess& shell, HWND window, const std::string& library) {
+        PostCommand(window, kLibraryListCommand);
+        const HWND dialog = shell.WaitForDialog(kListTitle);
+        ASSERT_NE(dialog, nullptr);
+        ChooseFileInDialog(dialog, library);
+    }
+};
+
+TEST_F(LibraryListTest, ShowsANewListingOfTheLibrary) {
+    WriteFileBytes(LibraryPath("SMALL.L55"), BoardLibraryBytes(R"(
+shape R0805
+header R0805
+header 0 0 0 0 0 100
+header 0.000000
+outline -100 -60 100 -60 100 60 -100 60 -100 -60
+pad 0 1 ffffffff -80 0 1
+pad 0 1 ffffffff 80 0 2
+shape SOT23
+header SOT23
+header 0 0 0 0 0 100
+header 0.000000
+outline -60 -30 60 -30 60 30 -60 30 -60 -30
+pad 0 2 ffffffff -40 -45 1
+pad 0 2 ffffffff 40 -45 2
+pad 0 2 ffffffff 0 45 3
+)"));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, LibraryPath("SMALL.L55"));
+    HWND editor = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (editor = ListingWindow()) != nullptr; }, kStartDeadline))
+        << "no text editor with the listing";
+    const std::string listing = "Board library " + ShortPath(LibraryPath("SMALL.L55")) +
+                                "\r\n\r\n"
+                                "Shape          Pads   X min   Y min   X max   Y max\r\n"
+                                "R0805             2    -100     -60     100      60\r\n"
+                                "SOT23             3     -60     -45      60      45\r\n"
+                                "\r\n"
+                                "2 shapes\r\n";
+    EXPECT_EQ(ReadFileBytes(SuitePath("lib.txt")), listing);
+    EXPECT_TRUE(WaitUntil([&] { return EditorText(editor) == listing; }, kActionDeadline))
+        << EditorText(editor);
+    const auto starts = StandInStarts("shaperpt.exe");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts.front().folder, kSuiteFolder);
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+struct ListFailureCase {
+    const char* what;
+    const char* removed; // from the suite folder
+    bool libraryExists;
+    std::string message;
+    bool oldListingDeleted;
+};
+
+void PrintTo(const ListFailureCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ListFailureTest : public LibraryListTest,
+                        public testing::WithParamInterface<ListFailureCase> {};
+
+TEST_P(ListFailureTest, SaysWhatIsMissing) {
+    const ListFailureCase& c = GetParam();
+    if (c.removed) DeleteFileA(SuitePath(c.removed).c_str());
+    if (c.libraryExists) WriteFileBytes(LibraryPath("SMALL.L55"), BoardLibraryBytes("shape A\n"));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, LibraryPath("SMALL.L55"));
+    AnswerMessageBox(shell, c.message);
+    EXPECT_EQ(ReadFileBytes(SuitePath("lib.txt")).has_value(), !c.oldListingDeleted);
+    EXPECT_TRUE(StandInStarts("shaperpt.exe").empty());
+    EXPECT_EQ(ListingWindow(), nullptr);
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ListFailureTest,
+    testing::Values(ListFailureCase{"no lister", "shaperpt.exe", true,
+                                    "Could not start " + SuitePath("shprpt.bat"), false},
+                    ListFailureCase{"no batch file", "shprpt.bat", true,
+                                    "Could not find the program file : " + SuitePath("shprpt.bat"),
+                                    true},
+                    ListFailureCase{"no library", nullptr, false,
+                                    "Could not find : " + LibraryPath("SMALL.L55"), true}),
+    [](const testing::TestParamInfo<ListFailureCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+// The batch file writes nothing: after about 15 seconds of waiting, during
+// which the window takes no input, the shell gives up.
+TEST_F(LibraryListTest, NoListingWithinFifteenSeconds) {
+    WriteFileBytes(SuitePath("shprpt.bat"), "@echo off\r\n");
+    WriteFileBytes(LibraryPath("SMALL.L55"), BoardLibraryBytes("shape A\n"));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, LibraryPath("SMALL.L55"));
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) == FALSE; }, kActionDeadline));
+    const HWND box = shell.WaitForMessageBox(std::chrono::milliseconds(25000));
+    const DWORD waited = GetTickCount() - start;
+    ASSERT_NE(box, nullptr);
+    // The box may be up a moment before its text is.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return MessageBoxText(box) == "Failed to create a listing of the library"; },
+        kActionDeadline))
+        << MessageBoxText(box);
+    EXPECT_GE(waited, 14000u);
+    EXPECT_LE(waited, 20000u);
+    PostCommand(box, IDOK);
+    EXPECT_FALSE(ReadFileBytes(SuitePath("lib.txt")).has_value());
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+} // namespace
+} // namespace rig

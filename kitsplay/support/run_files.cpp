@@ -243,6 +243,9 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
     const FileIdentity leftover = IdentityOfPath(temp_path);
     if (leftover.known && (leftover.links > 1 || SameFile(leftover, IdentityOfPath(design_path))))
         return temp_path;
+    // Nor is a leftover stand-in that is the design by another name removed:
+    // through a link that removes the design.
+    if (SameFile(IdentityOfPath(stand_in_path), IdentityOfPath(design_path))) return stand_in_path;
     HANDLE temp =
         CreateFileA(temp_path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -334,10 +337,11 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
         const FileIdentity earlier_file = IdentityOfRealPath(design);
         const FileIdentity temp_file = IdentityOfRealPath(temp);
         if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
-        const FileIdentity stand_in_file = IdentityOfRealPath(stand_in);
-        if (SameFile(source, stand_in_file) || SameFile(earlier_file, stand_in_file))
-            return stand_in_path;
+        if (SameFile(source, IdentityOfRealPath(stand_in))) return stand_in_path;
     }
+    // A leftover stand-in that is the earlier design by another name is not
+    // removed: on some systems that removes the design.
+    if (SameFile(IdentityOfRealPath(design), IdentityOfRealPath(stand_in))) return stand_in_path;
     if (!Keep(design_real, design)) return design_path;
 
     int temp_fd = -1;

@@ -70,23 +70,6 @@ void PrepareMachine() {
     Require(ReadFileBytes(kSampleProject).has_value(), std::string(kSampleProject) + " in place");
 }
 
-// Runs a console program hidden and waits for it; its exit status, or -1.
-int RunAndWait(std::string commandLine) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &info))
-        return -1;
-    CloseHandle(info.hThread);
-    DWORD status = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(kStartDeadline.count())) ==
-        WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &status);
-    CloseHandle(info.hProcess);
-    return static_cast<int>(status);
-}
-
 // The text editor's window with the library listing lib.txt, or nullptr.
 HWND ListingWindow() {
     HWND found = nullptr;

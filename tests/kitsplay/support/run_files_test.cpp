@@ -239,9 +239,10 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
         const char* what;
         std::function<void(const TempFolder&, const Mode&)> fault;
         std::string message; // {} stands for the file the run names
-        std::string named;   // "design" or "temp"
+        std::string named;   // "design", "temp" or "stand-in"
         bool temp_kept = false;
         bool output_to_temp = false; // standard output sent into the temporary file
+        bool stand_in_kept = false;
     } cases[] = {
         {"bad library", [](const TempFolder& f, const Mode& m) { f.Write(m.Library(), "junk\n"); },
          "", "library"},
@@ -271,6 +272,20 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
         {"standard output sent into the temporary file",
          [](const TempFolder& f, const Mode& m) { f.Write(m.Temp(), ""); }, "Cannot create {}.\r\n",
          "temp", true, true},
+        {"leftover stand-in that is a second name of the design",
+         [](const TempFolder& f, const Mode& m) {
+             f.Write(m.Library(), "junk\n");
+             fs::create_hard_link(f.File(m.Design()), f.File(m.StandIn()));
+         },
+         "Cannot create {}.\r\n", "stand-in", false, false, true},
+#ifndef _WIN32
+        {"leftover stand-in that is a symbolic link to the design",
+         [](const TempFolder& f, const Mode& m) {
+             f.Write(m.Library(), "junk\n");
+             fs::create_symlink("LIB." + std::string(m.design_ext), f.File(m.StandIn()));
+         },
+         "Cannot create {}.\r\n", "stand-in", false, false, true},
+#endif
         {"design name taken by a folder",
          [](const TempFolder& f, const Mode& m) {
              fs::remove(f.File(m.Design()));
@@ -293,7 +308,9 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
             const size_t at = message.find("{}");
             if (at != std::string::npos)
                 message.replace(at, 2,
-                                Mode::Shown(c.named == "design" ? mode->Design() : mode->Temp()));
+                                Mode::Shown(c.named == "design"     ? mode->Design()
+                                            : c.named == "stand-in" ? mode->StandIn()
+                                                                    : mode->Temp()));
             EXPECT_EQ(result.status, 1) << mode->option << " " << c.what;
             EXPECT_EQ(Tail(result.output, message.size()), message)
                 << mode->option << " " << c.what << "\n"
@@ -305,7 +322,8 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
                 EXPECT_EQ(folder.Read(mode->Design() + "/keep"), kEarlier) << c.what;
             EXPECT_EQ(fs::exists(folder.File(mode->Temp())), c.temp_kept)
                 << mode->option << " " << c.what;
-            EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option << " " << c.what;
+            EXPECT_EQ(fs::exists(folder.File(mode->StandIn())), c.stand_in_kept)
+                << mode->option << " " << c.what;
         }
     }
 }

@@ -33,21 +33,8 @@ bool Exists(const std::string& path) {
 // Appends lines through the stand-in writer, which waits while the shell
 // holds the log; true when it wrote them all.
 bool AppendToLog(const std::string& arguments) {
-    std::string commandLine =
-        "\"" + TestProgramFolder() + "..\\standins\\dmwriter.exe\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &info))
-        return false;
-    CloseHandle(info.hThread);
-    DWORD status = 1;
-    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(kStartDeadline.count())) ==
-        WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &status);
-    CloseHandle(info.hProcess);
-    return status == 0;
+    return RunAndWait("\"" + TestProgramFolder() + "..\\standins\\dmwriter.exe\" " + arguments) ==
+           0;
 }
 
 class DesignManagerTest : public ProjectsGuiTest {

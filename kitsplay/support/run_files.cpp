@@ -339,8 +339,8 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
         if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
         if (SameFile(source, IdentityOfRealPath(stand_in))) return stand_in_path;
     }
-    // A leftover stand-in that is the earlier design by another name is not
-    // removed: on some systems that removes the design.
+    // A leftover stand-in that is the earlier design itself, by the design's
+    // own name (a link named so) or through a link, is refused, not removed.
     if (SameFile(IdentityOfRealPath(design), IdentityOfRealPath(stand_in))) return stand_in_path;
     if (!Keep(design_real, design)) return design_path;
 

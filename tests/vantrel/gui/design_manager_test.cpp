@@ -45,15 +45,17 @@ class DesignManagerTest : public ProjectsGuiTest {
         SwitchDesignManager(true);
     }
     void TearDown() override {
-        // A board editor the shell started: it records its start before its window is up.
-        if (!StandInRecord("pxwin.exe").empty()) {
-            HWND editor = nullptr;
-            WaitUntil([&] { return (editor = FindWindowA("PXWIN32", nullptr)) != nullptr; },
-                      kStartDeadline);
-            if (editor) PostMessageA(editor, WM_CLOSE, 0, 0);
-            WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
-        }
+        CloseBoardEditor();
         DeleteFileA(kLog.c_str());
+    }
+    // A board editor the shell started: it records its start before its window is up.
+    static void CloseBoardEditor() {
+        if (StandInRecord("pxwin.exe").empty()) return;
+        HWND editor = nullptr;
+        WaitUntil([&] { return (editor = FindWindowA("PXWIN32", nullptr)) != nullptr; },
+                  kStartDeadline);
+        if (editor) PostMessageA(editor, WM_CLOSE, 0, 0);
+        WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
     }
     static void SwitchDesignManager(bool on) {
         WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", on ? "1" : "0",
@@ -139,6 +141,39 @@ TEST_F(DesignManagerTest, APathWithAQuoteNeverReachesTheBoardEditor) {
               std::vector<std::string>{std::string(kSuiteFolder) +
                                        "\\pxwin.exe \"C:\\TessaronRig\\Sheets\\amp.DDF\""});
     EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
+}
+
+// The board design is the schematic's path with another extension; where
+// that path could not name a file, the board editor starts on none.
+TEST_F(DesignManagerTest, ABoardPathTheSystemCannotTakeIsNeverUsed) {
+    const std::string schematics[] = {
+        "C:\\TessaronRig\\Sheets\\" + std::string(256 - 22, 's'), // 256, and 260 with ".DDF"
+        "C:\\TessaronRig\\Sheets\\" + std::string(300, 's') + ".tssch",
+        "C:\\TessaronRig\\Sheets\\amp\r.tssch", // a lone CR survives a project file's lines
+    };
+    for (const std::string& schematic : schematics) {
+        SCOPED_TRACE(schematic);
+        std::string project = ProjectText("Rig Tester", "1.00");
+        const std::string sheet = "C:\\TessaronRig\\Sheets\\amp.tssch";
+        project.replace(project.find(sheet), sheet.size(), schematic);
+        const std::string path = ProjectFilePath("long.tsp");
+        WriteFileBytes(path, project);
+        SetRegistryString(kShellSettingKey, "LastFile", path);
+        WriteFileBytes(kLog, LogLine(5, "-"));
+        DeleteFileA((std::string(kSuiteFolder) + "\\pxwin.log").c_str());
+
+        ShellProcess shell;
+        const HWND window = StartShell(shell);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitUntil([] { return !StandInRecord("pxwin.exe").empty(); }, kStartDeadline));
+        EXPECT_EQ(StandInRecord("pxwin.exe"),
+                  std::vector<std::string>{std::string(kSuiteFolder) + "\\pxwin.exe"});
+        EXPECT_TRUE(
+            WaitUntil([&] { return PageText(window, kBoardPathEdit).empty(); }, kActionDeadline));
+        CloseBoardEditor();
+        ASSERT_TRUE(shell.CloseAndWait());
+        EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>(project));
+    }
 }
 
 TEST_F(DesignManagerTest, ABoardEditorThatCannotStartIsReportedAndTheLogStillGoes) {

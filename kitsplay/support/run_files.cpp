@@ -136,7 +136,8 @@ constexpr int kMaxLinks = 40;
 
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
-// none) or one name of a file that has more, which emptying would damage.
+// none), one name of a file that has more, which emptying would damage, or
+// standard output.
 Taken TakeTemp(const std::string& path, int& fd) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
@@ -156,7 +157,11 @@ Taken TakeTemp(const std::string& path, int& fd) {
             close(fd);
             continue;
         }
-        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || ftruncate(fd, 0) != 0) {
+        // Standard output sent into it would end up in the design.
+        struct stat output;
+        const bool is_output = fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == held.st_dev &&
+                               output.st_ino == held.st_ino;
+        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || is_output || ftruncate(fd, 0) != 0) {
             close(fd);
             return Taken::kRefused;
         }
@@ -238,6 +243,9 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
     const FileIdentity leftover = IdentityOfPath(temp_path);
     if (leftover.known && (leftover.links > 1 || SameFile(leftover, IdentityOfPath(design_path))))
         return temp_path;
+    // Nor is a leftover stand-in that is the design by another name removed:
+    // through a link that removes the design.
+    if (SameFile(IdentityOfPath(stand_in_path), IdentityOfPath(design_path))) return stand_in_path;
     HANDLE temp =
         CreateFileA(temp_path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -329,10 +337,11 @@ const char* RunFiles::Start(std::FILE* library, const char* design_path, const c
         const FileIdentity earlier_file = IdentityOfRealPath(design);
         const FileIdentity temp_file = IdentityOfRealPath(temp);
         if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
-        const FileIdentity stand_in_file = IdentityOfRealPath(stand_in);
-        if (SameFile(source, stand_in_file) || SameFile(earlier_file, stand_in_file))
-            return stand_in_path;
+        if (SameFile(source, IdentityOfRealPath(stand_in))) return stand_in_path;
     }
+    // A leftover stand-in that is the earlier design itself, by the design's
+    // own name (a link named so) or through a link, is refused, not removed.
+    if (SameFile(IdentityOfRealPath(design), IdentityOfRealPath(stand_in))) return stand_in_path;
     if (!Keep(design_real, design)) return design_path;
 
     int temp_fd = -1;

@@ -34,22 +34,6 @@ bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Runs the command line and waits for its end; its exit code, or -1.
-int RunAndWait(std::string commandLine) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info))
-        return -1;
-    CloseHandle(info.hThread);
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, 60000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &code);
-    CloseHandle(info.hProcess);
-    return static_cast<int>(code);
-}
-
 class InstallerTest : public rig::ShellGuiTest {
   protected:
     void SetUp() override {
@@ -81,7 +65,7 @@ TEST_F(InstallerTest, InstallsStartsAndUninstallsLeavingTheUsersFiles) {
     const std::string installer =
         rig::TestProgramFolder() + "..\\package-test\\" + TESSARON_INSTALLER;
     ASSERT_TRUE(Exists(installer)) << installer;
-    ASSERT_EQ(RunAndWait("\"" + installer + "\" /S"), 0);
+    ASSERT_EQ(rig::RunAndWait("\"" + installer + "\" /S", "", milliseconds(60000)), 0);
     for (const char* file : kInstalledFiles)
         EXPECT_TRUE(Exists(Installed(file))) << file << " not installed";
     EXPECT_TRUE(Exists(menuFolder_ + "\\Vantrel.lnk"));
@@ -104,7 +88,7 @@ TEST_F(InstallerTest, InstallsStartsAndUninstallsLeavingTheUsersFiles) {
 
     // The uninstaller runs on from a copy of itself, so its own end says
     // nothing: wait for what it removes, its uninstall entry last.
-    ASSERT_NE(RunAndWait("\"" + Installed("Uninstall.exe") + "\" /S"), -1);
+    ASSERT_NE(rig::RunAndWait("\"" + Installed("Uninstall.exe") + "\" /S"), -1);
     const auto uninstalled = [&] {
         for (const char* file : kInstalledFiles)
             if (Exists(Installed(file))) return false;

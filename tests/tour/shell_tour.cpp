@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/suite_programs.h"
 #include "projects_gui_support.h"
 #include "resource_ids.h"
 #include "shell_process.h"
@@ -29,6 +30,7 @@ using namespace rig;
 
 constexpr char kSampleProject[] = "C:\\TessaronRig\\Projects\\Sample.tsp";
 constexpr char kSampleBoard[] = "C:\\TessaronRig\\Boards\\SAMPLE.DDF";
+constexpr char kSampleLibrary[] = "C:\\TessaronRig\\Libraries\\SAMPLE.l55";
 constexpr char kCheckWarning[] = "Your board design is not checked or still contains errors. "
                                  "Please run the Connectivity Check!";
 
@@ -68,21 +70,19 @@ void PrepareMachine() {
     Require(ReadFileBytes(kSampleProject).has_value(), std::string(kSampleProject) + " in place");
 }
 
-// Runs a console program hidden and waits for it; its exit status, or -1.
-int RunAndWait(std::string commandLine) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &info))
-        return -1;
-    CloseHandle(info.hThread);
-    DWORD status = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(kStartDeadline.count())) ==
-        WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &status);
-    CloseHandle(info.hProcess);
-    return static_cast<int>(status);
+// The text editor's window with the library listing lib.txt, or nullptr.
+HWND ListingWindow() {
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM result) {
+            if (IsWindowVisible(window) && WindowText(window).rfind("lib", 0) == 0) {
+                *reinterpret_cast<HWND*>(result) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 RECT Union(HWND a, HWND b) {
@@ -127,6 +127,8 @@ class Tour {
                       "the E-mail page offers the board design");
         Shot("email-page");
         ShowPage(0, "");
+        StartSchematicEditor();
+        CompileAndListLibrary();
         DesignManagerWarning();
 
         PostCommand(main_, kAboutCommand);
@@ -152,6 +154,58 @@ class Tour {
         // shows the name alone.
         RequireWithin([&] { return WindowText(main_) == "Vantrel - [Sample.tsp]"; },
                       "the sample project opens (title \"Vantrel - [Sample.tsp]\")");
+    }
+
+    // The tool button starts the schematic editor (its stand-in) on the
+    // project's sheet.
+    void StartSchematicEditor() {
+        ClickButton(main_, IDC_START_SCHEMATIC_EDITOR);
+        HWND editor = nullptr;
+        RequireWithin(
+            [&] {
+                editor = FindWindowA(kSchematicEditor.windowClass, nullptr);
+                return editor != nullptr && IsWindowVisible(editor);
+            },
+            "the schematic editor (stand-in) starts");
+        Shot("schematic-editor", editor);
+        PostMessageA(editor, WM_CLOSE, 0, 0);
+        RequireWithin([&] { return FindWindowA(kSchematicEditor.windowClass, nullptr) == nullptr; },
+                      "the schematic editor closes");
+    }
+
+    // Tools > Library > Compile makes a board library of the decompiled
+    // design; Tools > Library > List shows its listing in the text editor.
+    void CompileAndListLibrary() {
+        DeleteFileA(kSampleLibrary);
+        PostCommand(main_, ID_LIBRARY_COMPILE);
+        const HWND sources = shell_.WaitForDialog("Source design file");
+        Require(sources != nullptr, "the compile's \"Source design file\" dialog appears");
+        ChooseFileInDialog(sources, kSampleBoard);
+        const HWND destination = shell_.WaitForDialog("Destination library name");
+        Require(destination != nullptr,
+                "the compile's \"Destination library name\" dialog appears");
+        Shot("compile-destination", destination);
+        ChooseFileInDialog(destination, kSampleLibrary);
+        RequireWithin(
+            [&] {
+                const auto library = ReadFileBytes(kSampleLibrary);
+                return library && !library->empty() && IsWindowEnabled(main_);
+            },
+            std::string("the compiler (stand-in) writes ") + kSampleLibrary);
+
+        PostCommand(main_, ID_LIBRARY_LIST);
+        const HWND choice = shell_.WaitForDialog("Destination library name");
+        Require(choice != nullptr, "the list's library dialog appears");
+        ChooseFileInDialog(choice, kSampleLibrary);
+        HWND listing = nullptr;
+        RequireWithin([&] { return (listing = ListingWindow()) != nullptr; },
+                      "the text editor shows the listing lib.txt");
+        Settle(listing);
+        Shot("library-listing", listing);
+        PostMessageA(listing, WM_CLOSE, 0, 0);
+        RequireWithin([&] { return ListingWindow() == nullptr; }, "the text editor closes");
+        RequireWithin([&] { return IsWindowEnabled(main_) != FALSE; },
+                      "the shell takes input again after the listing");
     }
 
     // A program of the suite logs a connectivity check that found errors:

@@ -153,9 +153,12 @@ void CShellDlg::FocusTabs() {
 }
 
 void CShellDlg::BringToFront() {
+    // Some window systems forget the focused control over the minimising.
+    HWND focus = GetFocus();
     ShowWindow(hwnd(), SW_MINIMIZE);
     ShowWindow(hwnd(), SW_RESTORE);
     SetForegroundWindow(hwnd());
+    if (focus != nullptr && IsChild(hwnd(), focus)) MoveFocusTo(focus);
 }
 
 void CShellDlg::WriteSuiteProfile() {
@@ -241,9 +244,10 @@ bool CShellDlg::OnNotify(NMHDR& header, LRESULT& result) {
 void CShellDlg::OnTimer(UINT_PTR id) {
     if (id == 0) return;
     KillTimer(hwnd(), id);
-    const int current = CurrentPage();
+    // The selected tab is asked for each page: a warning of the Design
+    // Manager's pass brings its own tab to the front.
     for (const int index : kTickOrder)
-        pages_[index].page->OnTick(index == current);
+        pages_[index].page->OnTick(index == CurrentPage());
     UpdateTitle();
     StartTick();
 }

@@ -7,6 +7,11 @@
 // a name with a wildcard matches nothing.
 bool PathExists(const std::string& path);
 
+// True for an existing file on a disk; false for a folder, a device (COM1,
+// CON, NUL, a pipe), a wildcard or a missing name. A read from a device may
+// never end.
+bool IsDiskFile(const std::string& path);
+
 // Deletes the Design Manager log file named logFile, ignoring every failure;
 // an empty name deletes nothing.
 void DeleteDesignLog(const std::string& logFile);

@@ -5,6 +5,7 @@
 #include "common/launch_messages.h"
 #include "common/launch_program.h"
 #include "common/path_helpers.h"
+#include "common/path_limits.h"
 #include "common/shell_window.h"
 #include "common/suite_settings.h"
 #include "designmgr/design_log_file.h"
@@ -44,7 +45,10 @@ void CDesignLogWatcher::CheckDesignLog() {
 }
 
 void CDesignLogWatcher::StartBoardEditor() {
-    project_.boardDesign = ChangeExtension(project_.schematicDesign, kBoardDesignExtension);
+    // A board path the system could not take (too long, a control character
+    // from the project file) counts as none: the editor starts without one.
+    project_.boardDesign =
+        UsablePath(ChangeExtension(project_.schematicDesign, kBoardDesignExtension));
     const HCURSOR arrow = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     const auto commandLine = EditorCommandLine(settings_.boardEditor, project_.boardDesign);
     uint32_t error = 0;

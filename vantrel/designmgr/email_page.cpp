@@ -44,9 +44,10 @@ struct Attachments {
     std::vector<std::string> paths;
     std::vector<std::string> names;
 
-    // A file that does not exist is left out without a word.
+    // A file that does not exist is left out without a word, and so is a
+    // folder or a device, which no one can attach.
     void AddIfExists(const std::string& path) {
-        if (!PathExists(path)) return;
+        if (!IsDiskFile(path)) return;
         paths.push_back(path);
         names.push_back(FileNameOf(path));
     }

@@ -41,7 +41,9 @@ bool WriteToNewTemporary(const std::string& temporary, const std::string& bytes,
 bool ReadFileExclusive(const std::string& path, std::string& bytes) {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsOpen()) return false;
+    // A device (COM1, CON, NUL, a pipe) is no project file, and a read from
+    // one may never end.
+    if (!file.IsOpen() || GetFileType(file.Get()) != FILE_TYPE_DISK) return false;
     bytes.clear();
     char buffer[4096];
     DWORD got = 0;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+// False for a name that opens no file on a disk (a missing file, a folder, a
+// device).
 bool ReadFileExclusive(const std::string& path, std::string& bytes);
 
 // Writes every byte to an open file. Tests pass their own to fail part-way.

@@ -239,8 +239,10 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
         const char* what;
         std::function<void(const TempFolder&, const Mode&)> fault;
         std::string message; // {} stands for the file the run names
-        std::string named;   // "design" or "temp"
+        std::string named;   // "design", "temp" or "stand-in"
         bool temp_kept = false;
+        bool output_to_temp = false; // standard output sent into the temporary file
+        bool stand_in_kept = false;
     } cases[] = {
         {"bad library", [](const TempFolder& f, const Mode& m) { f.Write(m.Library(), "junk\n"); },
          "", "library"},
@@ -267,6 +269,23 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
          },
          "Cannot create {}.\r\n", "temp", true},
 #endif
+        {"standard output sent into the temporary file",
+         [](const TempFolder& f, const Mode& m) { f.Write(m.Temp(), ""); }, "Cannot create {}.\r\n",
+         "temp", true, true},
+        {"leftover stand-in that is a second name of the design",
+         [](const TempFolder& f, const Mode& m) {
+             f.Write(m.Library(), "junk\n");
+             fs::create_hard_link(f.File(m.Design()), f.File(m.StandIn()));
+         },
+         "Cannot create {}.\r\n", "stand-in", false, false, true},
+#ifndef _WIN32
+        {"leftover stand-in that is a symbolic link to the design",
+         [](const TempFolder& f, const Mode& m) {
+             f.Write(m.Library(), "junk\n");
+             fs::create_symlink("LIB." + std::string(m.design_ext), f.File(m.StandIn()));
+         },
+         "Cannot create {}.\r\n", "stand-in", false, false, true},
+#endif
         {"design name taken by a folder",
          [](const TempFolder& f, const Mode& m) {
              fs::remove(f.File(m.Design()));
@@ -280,14 +299,18 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
             Prepare(folder, *mode);
             c.fault(folder, *mode);
             const std::string library = folder.Read(mode->Library());
-            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"});
+            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"},
+                                               c.output_to_temp ? folder.File(mode->Temp()) : "");
+            if (c.output_to_temp) result.output = folder.Read(mode->Temp());
             std::string message = c.named == "library"
                                       ? mode->not_a_library + Mode::Shown(mode->Library()) + "\r\n"
                                       : c.message;
             const size_t at = message.find("{}");
             if (at != std::string::npos)
                 message.replace(at, 2,
-                                Mode::Shown(c.named == "design" ? mode->Design() : mode->Temp()));
+                                Mode::Shown(c.named == "design"     ? mode->Design()
+                                            : c.named == "stand-in" ? mode->StandIn()
+                                                                    : mode->Temp()));
             EXPECT_EQ(result.status, 1) << mode->option << " " << c.what;
             EXPECT_EQ(Tail(result.output, message.size()), message)
                 << mode->option << " " << c.what << "\n"
@@ -299,7 +322,8 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
                 EXPECT_EQ(folder.Read(mode->Design() + "/keep"), kEarlier) << c.what;
             EXPECT_EQ(fs::exists(folder.File(mode->Temp())), c.temp_kept)
                 << mode->option << " " << c.what;
-            EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option << " " << c.what;
+            EXPECT_EQ(fs::exists(folder.File(mode->StandIn())), c.stand_in_kept)
+                << mode->option << " " << c.what;
         }
     }
 }

@@ -44,4 +44,32 @@ TEST_F(PathExistsTest, WildcardsMatchNothing) {
     EXPECT_FALSE(PathExists(folder + "\\*"));
 }
 
+TEST_F(PathExistsTest, OnlyAFileOnADiskIsADiskFile) {
+    // A pipe that no one writes to: a read from it would never end.
+    const std::string pipe = "\\\\.\\pipe\\disk_file_test";
+    const HANDLE server = CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE,
+                                           PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const struct {
+        std::string path;
+        bool diskFile;
+    } cases[] = {
+        {file, true},
+        {folder, false},
+        {folder + "\\", false},
+        {"C:\\", false},
+        {folder + "\\absent.txt", false},
+        {"", false},
+        {folder + "\\*.txt", false},
+        {"NUL", false},
+        {"CON", false},
+        {"COM1", false},
+        {folder + "\\COM1.txt", false},
+        {pipe, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDiskFile(c.path), c.diskFile) << c.path;
+    CloseHandle(server);
+}
+
 } // namespace

@@ -18,6 +18,8 @@ constexpr int kBoardPathEdit = 1018;
 
 const std::string kLog = std::string(kSuiteFolder) + "\\dmlog.txt";
 const std::string kSchematic = "C:\\TessaronRig\\Sheets\\amp.tssch";
+const std::string kNotCheckedWarning =
+    "Your board design is not checked. Please run the DRC and/ or Connectivity Check first!";
 
 // One line of the log as the suite's programs write it.
 std::string LogLine(int event, const std::string& path) {
@@ -31,21 +33,8 @@ bool Exists(const std::string& path) {
 // Appends lines through the stand-in writer, which waits while the shell
 // holds the log; true when it wrote them all.
 bool AppendToLog(const std::string& arguments) {
-    std::string commandLine =
-        "\"" + TestProgramFolder() + "..\\standins\\dmwriter.exe\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &info))
-        return false;
-    CloseHandle(info.hThread);
-    DWORD status = 1;
-    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(kStartDeadline.count())) ==
-        WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &status);
-    CloseHandle(info.hProcess);
-    return status == 0;
+    return RunAndWait("\"" + TestProgramFolder() + "..\\standins\\dmwriter.exe\" " + arguments) ==
+           0;
 }
 
 class DesignManagerTest : public ProjectsGuiTest {
@@ -56,25 +45,33 @@ class DesignManagerTest : public ProjectsGuiTest {
         SwitchDesignManager(true);
     }
     void TearDown() override {
-        // A board editor the shell started: it records its start before its window is up.
-        if (!StandInRecord("pxwin.exe").empty()) {
-            HWND editor = nullptr;
-            WaitUntil([&] { return (editor = FindWindowA("PXWIN32", nullptr)) != nullptr; },
-                      kStartDeadline);
-            if (editor) PostMessageA(editor, WM_CLOSE, 0, 0);
-            WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
-        }
+        CloseBoardEditor();
         DeleteFileA(kLog.c_str());
+    }
+    // A board editor the shell started: it records its start before its window is up.
+    static void CloseBoardEditor() {
+        if (StandInRecord("pxwin.exe").empty()) return;
+        HWND editor = nullptr;
+        WaitUntil([&] { return (editor = FindWindowA("PXWIN32", nullptr)) != nullptr; },
+                  kStartDeadline);
+        if (editor) PostMessageA(editor, WM_CLOSE, 0, 0);
+        WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
     }
     static void SwitchDesignManager(bool on) {
         WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", on ? "1" : "0",
                                    SuiteProfilePath().c_str());
     }
-    // A whole tick has run since the call: the title shows an edit made now.
-    // The tick reads the log before it builds the title.
-    bool ATickPasses(HWND window) {
-        TypeInto(FindControl(window, kEngineerEdit), "Tick");
-        return TitleBecomes(window, "Vantrel - [Untitled *]");
+    // A whole tick has run since the call. Each tick rebuilds the title
+    // after its pass over the log, so the second rewrite of a title set
+    // from here ends a pass that began after the call.
+    static bool ATickPasses(HWND window) {
+        for (int i = 0; i < 2; ++i) {
+            SetWindowTextA(window, "waiting for a tick");
+            if (!WaitUntil([&] { return WindowText(window) != "waiting for a tick"; },
+                           kActionDeadline))
+                return false;
+        }
+        return true;
     }
 };
 
@@ -107,6 +104,8 @@ TEST_F(DesignManagerTest, AFailedCheckBringsTheWarningToTheFrontAndDeletesTheLog
         WaitUntil([&] { return PageText(window, kResultsLine) == warning; }, kActionDeadline))
         << PageText(window, kResultsLine);
     EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
+    // The page came to the front as if the user had chosen its tab.
+    EXPECT_EQ(GetDlgCtrlID(FocusedControl(window)), kDesignManagerBox);
     // The warning stays until an event clears the line.
     ASSERT_TRUE(ATickPasses(window));
     EXPECT_EQ(PageText(window, kResultsLine), warning);
@@ -142,6 +141,39 @@ TEST_F(DesignManagerTest, APathWithAQuoteNeverReachesTheBoardEditor) {
               std::vector<std::string>{std::string(kSuiteFolder) +
                                        "\\pxwin.exe \"C:\\TessaronRig\\Sheets\\amp.DDF\""});
     EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
+}
+
+// The board design is the schematic's path with another extension; where
+// that path could not name a file, the board editor starts on none.
+TEST_F(DesignManagerTest, ABoardPathTheSystemCannotTakeIsNeverUsed) {
+    const std::string schematics[] = {
+        "C:\\TessaronRig\\Sheets\\" + std::string(256 - 22, 's'), // 256, and 260 with ".DDF"
+        "C:\\TessaronRig\\Sheets\\" + std::string(300, 's') + ".tssch",
+        "C:\\TessaronRig\\Sheets\\amp\r.tssch", // a lone CR survives a project file's lines
+    };
+    for (const std::string& schematic : schematics) {
+        SCOPED_TRACE(schematic);
+        std::string project = ProjectText("Rig Tester", "1.00");
+        const std::string sheet = "C:\\TessaronRig\\Sheets\\amp.tssch";
+        project.replace(project.find(sheet), sheet.size(), schematic);
+        const std::string path = ProjectFilePath("long.tsp");
+        WriteFileBytes(path, project);
+        SetRegistryString(kShellSettingKey, "LastFile", path);
+        WriteFileBytes(kLog, LogLine(5, "-"));
+        DeleteFileA((std::string(kSuiteFolder) + "\\pxwin.log").c_str());
+
+        ShellProcess shell;
+        const HWND window = StartShell(shell);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitUntil([] { return !StandInRecord("pxwin.exe").empty(); }, kStartDeadline));
+        EXPECT_EQ(StandInRecord("pxwin.exe"),
+                  std::vector<std::string>{std::string(kSuiteFolder) + "\\pxwin.exe"});
+        EXPECT_TRUE(
+            WaitUntil([&] { return PageText(window, kBoardPathEdit).empty(); }, kActionDeadline));
+        CloseBoardEditor();
+        ASSERT_TRUE(shell.CloseAndWait());
+        EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>(project));
+    }
 }
 
 TEST_F(DesignManagerTest, ABoardEditorThatCannotStartIsReportedAndTheLogStillGoes) {
@@ -186,6 +218,109 @@ TEST_F(DesignManagerTest, SwitchedOffTheLogIsNeitherReadNorDeletedUntilSwitchedO
     ClickButton(GetParent(box), kDesignManagerBox);
     EXPECT_TRUE(WaitUntil(
         [] { return SuiteProfileValue("DesignManager Windows", "DesignManagerActive") == "0"; },
+        kActionDeadline));
+}
+
+// What the board design's checks said survives from pass to pass and across
+// deletions of the log; the lines stay and count again until one of them
+// makes the pass act.
+TEST_F(DesignManagerTest, TheChecksAreFollowedOverManyTicks) {
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(AppendToLog("1 " + kSchematic + " 13 -"));
+    ASSERT_TRUE(WaitUntil([&] { return PageText(window, kSchematicPathEdit) == kSchematic; },
+                          kActionDeadline));
+    // Checked and passed: neither the report nor a later event warns.
+    for (const char* event : {"12 -", "6 -"}) {
+        ASSERT_TRUE(AppendToLog(event));
+        ASSERT_TRUE(ATickPasses(window));
+        ASSERT_TRUE(ATickPasses(window));
+        EXPECT_TRUE(Exists(kLog)) << event;
+        EXPECT_EQ(SelectedTab(window), 0) << event;
+    }
+    // A reset deletes the log and takes nothing over; it forgets the passed checks.
+    ASSERT_TRUE(AppendToLog("24 -"));
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
+    ASSERT_TRUE(AppendToLog("6 -"));
+    EXPECT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));
+    EXPECT_TRUE(WaitUntil([&] { return PageText(window, kResultsLine) == kNotCheckedWarning; },
+                          kActionDeadline));
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
+    // A board design of another kind changes nothing, not even the results line.
+    ASSERT_TRUE(AppendToLog("3 C:\\TessaronRig\\Boards\\amp.Bae"));
+    ASSERT_TRUE(ATickPasses(window));
+    EXPECT_EQ(PageText(window, kResultsLine), kNotCheckedWarning);
+    EXPECT_EQ(PageText(window, kBoardPathEdit), "");
+    EXPECT_TRUE(Exists(kLog));
+    // The schematic named before the reset gives the board editor's design.
+    ASSERT_TRUE(AppendToLog("5 -"));
+    const std::string board = "C:\\TessaronRig\\Sheets\\amp.DDF";
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kBoardPathEdit) == board; }, kActionDeadline));
+    EXPECT_TRUE(WaitUntil([&] { return PageText(window, kResultsLine).empty(); }, kActionDeadline));
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
+    EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
+}
+
+// A log as other programs may leave it: lines that do not count among lines
+// that do, LF and CR LF line ends, blanks and tabs around fields, a line
+// longer than any buffer, no line end at the end of the text, and a Ctrl-Z
+// after which nothing counts.
+TEST_F(DesignManagerTest, OnlyTheLinesThatCountAreTakenFromTheLog) {
+    WriteFileBytes(kLog, "Quillon,t,1,u\r\n"
+                         "Quillon,t,1,u,C:\\six.tssch,x\r\n" +
+                             std::string(100000, 'L') +
+                             ",t,1,u,C:\\Long\\long.tssch\r\n"
+                             ",,1,,C:\\empty\\fields.tssch\n"
+                             "  Quillon , t ,\t2 ,  u ,  C:\\MIXED\\Case.TsSch  \n"
+                             "Quillon,t,,u,C:\\no\\code.tssch\r\n"
+                             "Quillon,t,99,u,C:\\unknown\\code.tssch\r\n"
+                             "Quillon,t,1,u,C:\\tab\there.tssch\r\n"
+                             "\r\n,,,,\r\n"
+                             "Plexor,t,+4x,u,C:\\Boards\\Last.PCB\x1a"
+                             "Plexor,t,12,u,x\r\n");
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kSchematicPathEdit) == "C:\\MIXED\\Case.TsSch"; },
+                  kActionDeadline))
+        << PageText(window, kSchematicPathEdit);
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kBoardPathEdit) == "C:\\Boards\\Last.PCB"; },
+                  kActionDeadline))
+        << PageText(window, kBoardPathEdit);
+    ASSERT_TRUE(ATickPasses(window));
+    EXPECT_TRUE(Exists(kLog));
+    EXPECT_EQ(SelectedTab(window), 0);
+}
+
+// The tick refreshes the E-mail page's boxes only while its tab is the
+// selected one when the tick comes to them.
+TEST_F(DesignManagerTest, AWarningTakesTheTickAwayFromTheEmailPage) {
+    ShellProcess shell;
+    const HWND window =
+        StartWithLastProject(shell, ProjectFilePath("warn.tsp"), "Rig Tester", "1.00");
+    ASSERT_NE(window, nullptr);
+    SendMessageA(FindControl(window, kTabControl), TCM_SETCURFOCUS, kEmailTab, 0);
+    ASSERT_TRUE(WaitUntil([&] { return SelectedTab(window) == kEmailTab; }, kActionDeadline));
+    const HWND box = FindControl(window, kBoardBox);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(box) != FALSE; }, kActionDeadline));
+    ClickButton(GetParent(box), kBoardBox);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; },
+                          kActionDeadline));
+    // One pass empties the board path and warns.
+    ASSERT_TRUE(AppendToLog("/raw Plexor,t,4,u, Plexor,t,12,u,-"));
+    ASSERT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));
+    ASSERT_TRUE(ATickPasses(window));
+    EXPECT_EQ(PageText(window, kBoardPathEdit), "");
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(FindControl(window, kTabControl), TCM_SETCURFOCUS, kEmailTab, 0);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return !IsWindowEnabled(box) && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED;
+        },
         kActionDeadline));
 }
 

@@ -178,5 +178,31 @@ TEST_F(HostileSettingsTest, LineBreaksInTheEngineerAddNoSettingToTessaronIni) {
     }
 }
 
+// A recent entry that opens a device instead of a file: a read from the pipe
+// (which the test holds and never writes to) would never end.
+TEST_F(HostileSettingsTest, ARecentEntryThatIsADeviceFailsLikeAMissingFile) {
+    const std::string pipe = "\\\\.\\pipe\\TessaronRigRecent";
+    const HANDLE server = CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE,
+                                           PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    for (const std::string& device : {pipe, std::string("NUL")}) {
+        SCOPED_TRACE(device);
+        SetRegistryString(kRecentFilesKey, "File1", device);
+        const auto profileBefore = ReadSuiteProfile();
+
+        ShellProcess shell;
+        const HWND window = StartShell(shell);
+        ASSERT_NE(window, nullptr);
+        PostCommand(window, kFirstRecentFileCommand);
+        AnswerMessageBox(shell, "Failed to open file " + device);
+        ASSERT_TRUE(Settle(window));
+        ASSERT_TRUE(shell.CloseAndWait());
+
+        EXPECT_EQ(RegistryString(kRecentFilesKey, "File1"), std::nullopt);
+        EXPECT_EQ(ReadSuiteProfile(), profileBefore);
+    }
+    CloseHandle(server);
+}
+
 } // namespace
 } // namespace rig

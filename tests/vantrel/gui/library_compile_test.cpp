@@ -66,6 +66,13 @@ class LibraryCompileTest : public ToolsGuiTest {
             WaitUntil([&] { return StandInStarts("shapepak.exe").size() == 1; }, kStartDeadline));
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kStartDeadline));
     }
+    // The old library is settled (kept copy put back or removed) a moment
+    // after the window takes input again.
+    static bool FolderHoldsOnly(const std::string& name) {
+        return WaitUntil(
+            [&] { return FilesInFolder(kLibraryFolder) == std::vector<std::string>{name}; },
+            kActionDeadline);
+    }
     std::string ExpectedLine(const std::vector<std::string>& sources,
                              const std::string& destination) {
         std::string line = ShortPath(SuitePath("shapepak.exe")) + " /n /b ";
@@ -134,8 +141,7 @@ TEST_F(LibraryCompileTest, AnExistingLibraryIsReplacedAfterConfirmation) {
     const auto library = ReadFileBytes(LibraryPath("AMP.L55"));
     ASSERT_TRUE(library.has_value());
     EXPECT_EQ(library->compare(0, 12, kMagic), 0);
-    EXPECT_EQ(FilesInFolder(kLibraryFolder), std::vector<std::string>{"AMP.L55"})
-        << "the kept copy is removed";
+    EXPECT_TRUE(FolderHoldsOnly("AMP.L55")) << "the kept copy is removed";
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }
@@ -150,8 +156,9 @@ TEST_F(LibraryCompileTest, ACompilerThatWritesNothingLeavesTheOldLibrary) {
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
     Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true);
-    EXPECT_EQ(ReadFileBytes(LibraryPath("KEEP.L55")), old);
-    EXPECT_EQ(FilesInFolder(kLibraryFolder), std::vector<std::string>{"KEEP.L55"});
+    EXPECT_TRUE(
+        WaitUntil([&] { return ReadFileBytes(LibraryPath("KEEP.L55")) == old; }, kActionDeadline));
+    EXPECT_TRUE(FolderHoldsOnly("KEEP.L55"));
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }
@@ -197,8 +204,9 @@ TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByt
         << text;
     PostCommand(box, IDOK);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
-    EXPECT_EQ(ReadFileBytes(LibraryPath("AMP.L55")), old);
-    EXPECT_EQ(FilesInFolder(kLibraryFolder), std::vector<std::string>{"AMP.L55"});
+    EXPECT_TRUE(
+        WaitUntil([&] { return ReadFileBytes(LibraryPath("AMP.L55")) == old; }, kActionDeadline));
+    EXPECT_TRUE(FolderHoldsOnly("AMP.L55"));
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
     RemoveDirectoryA(SuitePath("shapepak.exe").c_str());

@@ -146,19 +146,26 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The batch file writes nothing: after about 15 seconds of waiting, during
-// which the window takes no input, the shell gives up.
+// which the window takes no input and the tick is held, the shell gives up.
 TEST_F(LibraryListTest, NoListingWithinFifteenSeconds) {
     WriteFileBytes(SuitePath("shprpt.bat"), "@echo off\r\n");
     WriteFileBytes(LibraryPath("SMALL.L55"), BoardLibraryBytes("shape A\n"));
+    // The tick takes over a schematic that the Design Manager log names.
+    const std::string log = SuitePath("dmlog.txt");
+    const std::string logged = "C:\\TessaronRig\\Sheets\\logged.tssch";
+    WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", "1",
+                               SuiteProfilePath().c_str());
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
     List(shell, window, LibraryPath("SMALL.L55"));
     const DWORD start = GetTickCount();
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) == FALSE; }, kActionDeadline));
+    WriteFileBytes(log, "Quillon,2026-12-22 10:00:00,1,Rig Tester," + logged + "\r\n");
     const HWND box = shell.WaitForMessageBox(std::chrono::milliseconds(25000));
     const DWORD waited = GetTickCount() - start;
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(PageText(window, kSchematicPathEdit), "") << "a tick ran during the wait";
     // The box may be up a moment before its text is.
     EXPECT_TRUE(WaitUntil(
         [&] { return MessageBoxText(box) == "Failed to create a listing of the library"; },
@@ -169,8 +176,13 @@ TEST_F(LibraryListTest, NoListingWithinFifteenSeconds) {
     PostCommand(box, IDOK);
     EXPECT_FALSE(ReadFileBytes(SuitePath("lib.txt")).has_value());
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
-    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kSchematicPathEdit) == logged; }, kActionDeadline))
+        << "the tick is back";
+    // The tick's title names the project alone: the folder is back too.
+    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [tools.tsp *]")) << WindowText(window);
     EXPECT_TRUE(shell.CloseAndWait());
+    DeleteFileA(log.c_str());
 }
 
 } // namespace

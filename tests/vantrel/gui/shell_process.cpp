@@ -106,6 +106,21 @@ bool ShellProcess::CloseAndWait(milliseconds deadline) {
     return WaitForExit(deadline);
 }
 
+int RunAndWait(std::string commandLine, const std::string& folder, milliseconds deadline) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &info))
+        return -1;
+    CloseHandle(info.hThread);
+    DWORD status = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(deadline.count())) == WAIT_OBJECT_0)
+        GetExitCodeProcess(info.hProcess, &status);
+    CloseHandle(info.hProcess);
+    return static_cast<int>(status);
+}
+
 bool Settle(HWND window, milliseconds deadline) {
     DWORD_PTR result = 0;
     return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL,

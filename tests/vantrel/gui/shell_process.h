@@ -64,6 +64,12 @@ class ShellProcess {
     HWND mainWindow_ = nullptr;
 };
 
+// Runs a command line without a console window in `folder` (the test's own
+// current folder when empty) and waits for its end; its exit status, or -1
+// when it did not start or did not end by the deadline.
+int RunAndWait(std::string commandLine, const std::string& folder = std::string(),
+               milliseconds deadline = kStartDeadline);
+
 // Waits until the window's thread has handled every message sent before;
 // false when it does not answer in time.
 bool Settle(HWND window, milliseconds deadline = kActionDeadline);

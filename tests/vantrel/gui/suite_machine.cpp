@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace rig {
 
@@ -14,17 +15,21 @@ std::string SuiteFile(const std::string& name) {
 }
 
 void CollectBranch(HKEY key, const std::string& prefix, std::map<std::string, std::string>& out) {
+    // Values of any length: a long one must neither be cut nor end the walk.
+    DWORD longestData = 0;
+    RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     &longestData, nullptr, nullptr);
+    std::vector<BYTE> data(longestData + 1);
     for (DWORD index = 0;; ++index) {
         char name[256];
         DWORD nameSize = sizeof name;
-        BYTE data[1024];
-        DWORD dataSize = sizeof data;
+        DWORD dataSize = static_cast<DWORD>(data.size());
         DWORD type = 0;
-        if (RegEnumValueA(key, index, name, &nameSize, nullptr, &type, data, &dataSize) !=
+        if (RegEnumValueA(key, index, name, &nameSize, nullptr, &type, data.data(), &dataSize) !=
             ERROR_SUCCESS)
             break;
-        out[prefix + name] =
-            std::to_string(type) + ":" + std::string(reinterpret_cast<const char*>(data), dataSize);
+        out[prefix + name] = std::to_string(type) + ":" +
+                             std::string(reinterpret_cast<const char*>(data.data()), dataSize);
     }
     for (DWORD index = 0;; ++index) {
         char name[256];

@@ -12,6 +12,9 @@ namespace rig {
 namespace {
 
 const std::string kLog = std::string(kSuiteFolder) + "\\dmlog.txt";
+// The designs of ProjectText, for the tests that need them on disk.
+constexpr char kSchematicFile[] = "C:\\TessaronRig\\Sheets\\amp.tssch";
+constexpr char kBoardFile[] = "C:\\TessaronRig\\Boards\\amp.ddf";
 
 // Which libraries Wine loads from beside Vantrel.exe rather than its own.
 constexpr char kMailOverrideKey[] = "Software\\Wine\\AppDefaults\\Vantrel.exe\\DllOverrides";
@@ -48,6 +51,8 @@ class SupportMailTest : public ProjectsGuiTest {
         WriteProfileStringA("MAIL", "MAPI", "1");
         DeleteFileA(record_.c_str());
         DeleteFileA(kLog.c_str());
+        DeleteFileA(kSchematicFile);
+        DeleteFileA(kBoardFile);
     }
 
     static void SetDesignManager(const char* value) {
@@ -175,7 +180,7 @@ TEST_F(SupportMailTest, ALongCommentReachesTheMailClientCutTo259) {
 }
 
 TEST_F(SupportMailTest, OnlyOtherMailClientErrorsAreReported) {
-    for (const char* result : {"1", "3", "2"}) {
+    for (const char* result : {"1", "3", "2", "26"}) {
         SCOPED_TRACE(result);
         SetEnvironmentVariableA("FAKE_MAPI_RESULT", result);
         DeleteFileA(record_.c_str());
@@ -183,7 +188,7 @@ TEST_F(SupportMailTest, OnlyOtherMailClientErrorsAreReported) {
         const HWND window = StartShell(shell);
         ASSERT_NE(window, nullptr);
         const HWND page = ShowEmailPage(window);
-        if (std::string(result) == "2") {
+        if (std::string(result) == "2" || std::string(result) == "26") {
             SendAndAnswer(shell, page, "Send Mail failed to send message.");
             EXPECT_NE(Record(), "");
         } else {
@@ -230,6 +235,78 @@ TEST_F(SupportMailTest, TheBoardBoxIsDisabledAndUntickedOnceTheBoardPathIsEmpty)
         std::chrono::milliseconds(1500)));
     EXPECT_FALSE(IsWindowEnabled(FindControl(window, kSchematicBox)));
     EXPECT_TRUE(IsWindowEnabled(FindControl(window, kLogBox))) << "the log file is still named";
+}
+
+TEST_F(SupportMailTest, TheLogTheSchematicAndTheBoardGoInThisOrder) {
+    CreateDirectoryA("C:\\TessaronRig\\Sheets", nullptr);
+    CreateDirectoryA("C:\\TessaronRig\\Boards", nullptr);
+    WriteFileBytes(kSchematicFile, "schematic");
+    WriteFileBytes(kBoardFile, "board");
+    WriteFileBytes(kLog, "not an event\r\n");
+    ShellProcess shell;
+    const HWND window =
+        StartWithLastProject(shell, ProjectFilePath("mail.tsp"), "Rig Tester", "1.00");
+    ASSERT_NE(window, nullptr);
+    const HWND page = ShowEmailPage(window);
+    for (const int box : {kBoardBox, kSchematicBox, kLogBox})
+        ASSERT_TRUE(Tick(page, box)) << box;
+    {
+        // An editor whose design is not attached does not matter.
+        RunningEditor quillon("Qlwin32.exe", "qlwin32");
+        ASSERT_TRUE(quillon.Up());
+        ClickButton(page, kSchematicBox);
+        ASSERT_TRUE(SendAndFinish(page));
+        ASSERT_TRUE(Tick(page, kSchematicBox));
+    }
+    ASSERT_TRUE(SendAndFinish(page));
+    const std::string log = "file reserved=0 flags=0 position=-1 "
+                            "path=\"C:\\\\TessaronRig\\\\Suite\\\\dmlog.txt\" "
+                            "name=\"dmlog.txt\" type=null\r\n";
+    const std::string schematic = "file reserved=0 flags=0 position=-1 "
+                                  "path=\"C:\\\\TessaronRig\\\\Sheets\\\\amp.tssch\" "
+                                  "name=\"amp.tssch\" type=null\r\n";
+    const std::string board = "file reserved=0 flags=0 position=-1 "
+                              "path=\"C:\\\\TessaronRig\\\\Boards\\\\amp.ddf\" "
+                              "name=\"amp.ddf\" type=null\r\n";
+    const std::string recipient = MailRecipient("support@example.com");
+    EXPECT_EQ(Record(), MailStart("Enter your comments here:", 2) + recipient + log + board +
+                            "end\r\n" + MailStart("Enter your comments here:", 3) + recipient +
+                            log + schematic + board + "end\r\n");
+}
+
+// The switch comes back as it was, in memory too: switched off it stays off
+// and the log is left alone; switched on, the next pass reads the log.
+TEST_F(SupportMailTest, TheDesignManagerIsBackAsItWasAfterASend) {
+    for (const char* before : {"0", "1"}) {
+        SCOPED_TRACE(before);
+        SetDesignManager(before);
+        DeleteFileA(kLog.c_str());
+        ShellProcess shell;
+        const HWND window = StartShell(shell);
+        ASSERT_NE(window, nullptr);
+        const HWND page = ShowEmailPage(window);
+        const size_t sent = Record().size();
+        ClickButton(page, kSendButton);
+        ASSERT_TRUE(WaitUntil([&] { return Record().size() > sent; }, kActionDeadline));
+        WriteFileBytes(kLog, "Plexor,t,12,u,-\r\n");
+        if (std::string(before) == "1") {
+            EXPECT_TRUE(WaitUntil([&] { return SelectedTab(window) == 1; }, kActionDeadline));
+            EXPECT_TRUE(WaitUntil(
+                [] { return GetFileAttributesA(kLog.c_str()) == INVALID_FILE_ATTRIBUTES; },
+                kActionDeadline));
+        } else {
+            // Two title rewrites after the send: a whole tick has passed.
+            for (int i = 0; i < 2; ++i) {
+                SetWindowTextA(window, "waiting for a tick");
+                ASSERT_TRUE(WaitUntil([&] { return WindowText(window) != "waiting for a tick"; },
+                                      kActionDeadline));
+            }
+            EXPECT_EQ(SelectedTab(window), kEmailTab);
+            EXPECT_NE(GetFileAttributesA(kLog.c_str()), INVALID_FILE_ATTRIBUTES);
+        }
+        EXPECT_EQ(DesignManagerSwitch(), before);
+        ASSERT_TRUE(shell.CloseAndWait());
+    }
 }
 
 } // namespace

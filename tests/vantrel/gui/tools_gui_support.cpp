@@ -47,20 +47,7 @@ std::string DesignWith(const std::vector<std::string>& shapeNames) {
 }
 
 int RunDecompiler(const std::string& folder, const std::string& arguments) {
-    std::string commandLine = "\"" + TestProgramFolder() + "kitsplay.exe\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, folder.c_str(), &startup, &info))
-        return -1;
-    CloseHandle(info.hThread);
-    DWORD status = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(kStartDeadline.count())) ==
-        WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &status);
-    CloseHandle(info.hProcess);
-    return static_cast<int>(status);
+    return RunAndWait("\"" + TestProgramFolder() + "kitsplay.exe\" " + arguments, folder);
 }
 
 namespace {

@@ -164,6 +164,22 @@ TEST_F(ProjectFileTest, ReadOfMissingFileLeavesAResetUntitledProject) {
     EXPECT_FALSE(settings.modified);
 }
 
+// A device never ends a read the way a file does: a project named after one
+// (a recent entry, the last project) fails like a missing file.
+TEST_F(ProjectFileTest, ReadOfWhatIsNoFileOnADiskFails) {
+    const std::string pipe = "\\\\.\\pipe\\project_file_test";
+    const HANDLE server = CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE,
+                                           PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    for (const std::string& path : {pipe, std::string("NUL"), std::string("COM1"), folder}) {
+        hooks.calls.clear();
+        settings.projectFile = path;
+        EXPECT_FALSE(ReadProject(settings, hooks)) << path;
+        EXPECT_EQ(hooks.calls, std::vector<std::string>{"message Failed to open file " + path});
+    }
+    CloseHandle(server);
+}
+
 TEST_F(ProjectFileTest, ReadTakesFieldsAndRunsTheProfileForEachEngineer) {
     const std::string path = folder + "p.tsp";
     Store(path, "\"Engineer\",\"First\"\n\"Quillon Design\",\"C:\\s.tssch\"\n"

@@ -2,10 +2,10 @@
 
 #include "front/part_table.h"
 #include "schematic/library_errors.h"
-#include "support/library_reader.h"
 #include "schematic/record_reader.h"
 #include "schematic/sheet_format.h"
 #include "schematic/symbol_format.h"
+#include "support/library_reader.h"
 #include "support/message.h"
 #include "support/write_text.h"
 
@@ -14,6 +14,10 @@ int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE*
     LibraryReader records(library), names(names_file), values(values_file);
     SymbolRecord record;
     int count = 0;
+    // After a failed write the records are still read, for their extents and
+    // for the library's own errors, but no longer formatted: the failure is
+    // reported once the temporary file is finished.
+    bool writing = true;
     // The directory pass leaves the last slot's offset 0, so this ends.
     for (; PartTable[count].offset != 0; ++count) {
         PartEntry& entry = PartTable[count];
@@ -24,8 +28,7 @@ int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE*
         }
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
-        const std::string block = FormatSymbolBlock(SymbolName(entry.name), record);
-        WriteText(out, block);
+        if (writing) writing = WriteText(out, FormatSymbolBlock(SymbolName(entry.name), record));
     }
     return count;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The record pass: every symbol of PartTable, in table order up to the first
 // slot whose offset is 0, read from the library and written as a definition
-// block. Each slot's extent becomes its xmax and ymax.
+// block. Each slot's extent becomes its xmax and ymax. After the first write
+// that fails nothing more is written: the output's error stays set for the
+// caller to find when it finishes the file.
 
 #include <cstdio>
 

@@ -3,6 +3,7 @@
 #ifndef _WIN32
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -337,6 +338,38 @@ TEST(SchematicRun, AFailedWriteIsAFailure) {
         EXPECT_FALSE(runner.folder().Exists(runner.temp_name)) << c.failing;
         EXPECT_FALSE(runner.folder().Exists("LIB.SC$")) << c.failing;
     }
+}
+
+volatile std::sig_atomic_t refused_writes = 0;
+
+TEST(SchematicRun, AWriteFailureEarlyInALargeLibraryEndsTheWriting) {
+    // About 1 MB of sheet against a 4 KB limit: once a write has failed no
+    // more are tried (each try past the limit raises SIGXFSZ, counted here),
+    // while the records are still read, so the run says what it says today.
+    SchematicLibrary library;
+    library.symbols.resize(300);
+    for (SchematicSymbol& symbol : library.symbols)
+        symbol.points.assign(300, SchematicPoint{1234, -567});
+    const std::string bytes = BuildSchematicLibrary(library);
+    SheetRunner runner;
+    runner.folder().Write(runner.library_name, bytes);
+    ChildResult child = RunInChild([&] {
+        std::signal(SIGXFSZ, [](int) { refused_writes = refused_writes + 1; });
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SheetRun run = runner.RunInFolder(false, 2900, 2050);
+        std::printf("%d|%s|%d", int(refused_writes), run.console.c_str(), run.status);
+    });
+    const size_t bar = child.out.find('|');
+    const int refused = std::atoi(child.out.substr(0, bar).c_str());
+    EXPECT_EQ(child.out.substr(bar + 1),
+              "Opening library " + runner.LibraryPathText() + "\r\nCreating sch-file " +
+                  runner.SheetPathText() + "\r\n\r\nTotal number of symbols : 300" +
+                  "\r\n\r\nCannot write " + runner.TempPathText() + ".\r\n|1");
+    EXPECT_LE(refused, 2);
+    EXPECT_EQ(runner.folder().Read(runner.library_name), bytes);
+    EXPECT_FALSE(runner.folder().Exists(runner.sheet_name));
+    EXPECT_FALSE(runner.folder().Exists(runner.temp_name));
 }
 #endif
 

@@ -11,6 +11,7 @@ bool LibraryReader::Seek(uint32_t position) {
     }
     if (std::fseek(file_, static_cast<long>(position), SEEK_SET) != 0) return false;
     placed_ = true;
+    at_end_ = false;
     block_start_ = position;
     next_ = end_ = 0;
     return true;
@@ -20,11 +21,13 @@ bool LibraryReader::Fill() {
     // Before the first seek the stream's own position is unknown: reading
     // starts at the beginning, as a fresh stream does.
     if (!placed_ && !Seek(0)) return false;
+    if (at_end_) return false;
     if (buffer_.empty()) buffer_.resize(kBlockSize);
     block_start_ += static_cast<uint32_t>(end_);
     next_ = 0;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    return end_ > 0;
+    at_end_ = end_ == 0;
+    return !at_end_;
 }
 
 size_t LibraryReader::ReadLine(char* out, size_t size) {

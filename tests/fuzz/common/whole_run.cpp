@@ -1,10 +1,13 @@
 #include "whole_run.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <system_error>
 
 #include "common/fuzz_folder.h"
@@ -14,7 +17,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr rlim_t kOutputLimit = 256 * 1024;
+
+// The file-size limit for the files one run writes, lifted again afterwards
+// for the fuzzer's own files. SIGXFSZ is ignored, as the program's main does,
+// so that a write past the limit fails instead of ending the process.
+class OutputLimit {
+  public:
+    OutputLimit() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) std::abort();
+        rlimit limit = saved_;
+        limit.rlim_cur = std::min(kOutputLimit, saved_.rlim_max);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::abort();
+    }
+    ~OutputLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    OutputLimit(const OutputLimit&) = delete;
+    OutputLimit& operator=(const OutputLimit&) = delete;
+
+  private:
+    rlimit saved_;
+};
+
 template <int kCount> void Run(const char* const (&args)[kCount]) {
+    const OutputLimit limit;
     RunDecompiler(kCount, args);
 }
 

@@ -67,7 +67,8 @@ class LibraryCompileTest : public ToolsGuiTest {
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kStartDeadline));
     }
     // The old library is settled (kept copy put back or removed) a moment
-    // after the window takes input again.
+    // after the window takes input again. Wait for that before reading the
+    // library: a reader holding it open keeps the copy from taking its name.
     static bool FolderHoldsOnly(const std::string& name) {
         return WaitUntil(
             [&] { return FilesInFolder(kLibraryFolder) == std::vector<std::string>{name}; },
@@ -156,9 +157,8 @@ TEST_F(LibraryCompileTest, ACompilerThatWritesNothingLeavesTheOldLibrary) {
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
     Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true);
-    EXPECT_TRUE(
-        WaitUntil([&] { return ReadFileBytes(LibraryPath("KEEP.L55")) == old; }, kActionDeadline));
-    EXPECT_TRUE(FolderHoldsOnly("KEEP.L55"));
+    ASSERT_TRUE(FolderHoldsOnly("KEEP.L55"));
+    EXPECT_EQ(ReadFileBytes(LibraryPath("KEEP.L55")), old);
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }
@@ -202,14 +202,68 @@ TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByt
                          0),
               0u)
         << text;
+    // Another program reading the library, as a viewer may, when the old
+    // bytes go back: they still do.
+    const HANDLE reader = CreateFileA(LibraryPath("AMP.L55").c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     PostCommand(box, IDOK);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
-    EXPECT_TRUE(
-        WaitUntil([&] { return ReadFileBytes(LibraryPath("AMP.L55")) == old; }, kActionDeadline));
-    EXPECT_TRUE(FolderHoldsOnly("AMP.L55"));
+    const bool settled = FolderHoldsOnly("AMP.L55");
+    CloseHandle(reader);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(ReadFileBytes(LibraryPath("AMP.L55")), old);
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
     RemoveDirectoryA(SuitePath("shapepak.exe").c_str());
+}
+
+// Blanks in a design's name and in the library's folder: the short forms on
+// the command line hold none, and the library lands under its long name.
+TEST_F(LibraryCompileTest, PathsWithBlanksGoOnTheLineInTheirShortForms) {
+    const std::string folder = LibraryPath("My Libs");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    WriteFileBytes(BoardPath("My Amp.DDF"), DesignWith({"R0805"}));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    Compile(shell, window, BoardPath("My Amp.DDF"), folder + "\\My Amp.L55");
+    const std::string line = StandInStarts("shapepak.exe").front().commandLine;
+    EXPECT_EQ(line, ExpectedLine({BoardPath("My Amp.DDF")}, folder + "\\My Amp.L55"));
+    EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 4) << line;
+    const auto library = ReadFileBytes(folder + "\\My Amp.L55");
+    ASSERT_TRUE(library.has_value());
+    EXPECT_NE(library->find("R0805"), std::string::npos);
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+    DeleteFolderFiles(folder);
+    RemoveDirectoryA(folder.c_str());
+}
+
+// A library another program holds open, sharing it for reading only,
+// cannot be emptied: nothing is started, and neither the library nor a kept
+// copy is left changed behind.
+TEST_F(LibraryCompileTest, ALibraryThatCannotBeEmptiedIsLeftAsItIs) {
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith({"R0805"}));
+    WriteFileBytes(LibraryPath("HELD.L55"), "old library");
+    const HANDLE holder =
+        CreateFileA(LibraryPath("HELD.L55").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    const HWND dialog = ChooseSources(shell, window, BoardPath("AMP.DDF"));
+    ASSERT_NE(dialog, nullptr);
+    ChooseDestination(shell, dialog, LibraryPath("HELD.L55"), true);
+    AnswerMessageBox(shell, "Could not create " + LibraryPath("HELD.L55"));
+    EXPECT_TRUE(StandInStarts("shapepak.exe").empty());
+    EXPECT_TRUE(FolderHoldsOnly("HELD.L55"));
+    CloseHandle(holder);
+    EXPECT_EQ(ReadFileBytes(LibraryPath("HELD.L55")), "old library");
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
 }
 
 TEST_F(LibraryCompileTest, CancellingEitherDialogEndsTheCommandQuietly) {

@@ -58,7 +58,7 @@ class LibraryCompileTest : public ToolsGuiTest {
                  const std::string& destination, bool replace = false) {
         const HWND dialog = ChooseSources(shell, window, typedSources);
         ASSERT_NE(dialog, nullptr);
-        ChooseDestination(shell, dialog, destination, replace);
+        ASSERT_NO_FATAL_FAILURE(ChooseDestination(shell, dialog, destination, replace));
         CompilerHasRun(window);
     }
     void CompilerHasRun(HWND window) {
@@ -93,7 +93,7 @@ TEST_F(LibraryCompileTest, OneSourceIntoANewLibraryInTheProposedPlace) {
     // The first design's name with ".l55", in the library folder: taken as it is.
     EXPECT_EQ(FileNameShown(dialog), "AMP.l55");
     PostCommand(dialog, IDOK);
-    CompilerHasRun(window);
+    ASSERT_NO_FATAL_FAILURE(CompilerHasRun(window));
 
     const StandInStart start = StandInStarts("shapepak.exe").front();
     EXPECT_EQ(start.folder, kSuiteFolder);
@@ -115,7 +115,8 @@ TEST_F(LibraryCompileTest, TwoSourcesJoinedInTheDialogsOrder) {
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
     // The dialog starts in the board folder, where the two names are typed.
-    Compile(shell, window, "\"AMP.DDF\" \"PSU.DDF\"", LibraryPath("BOTH.L55"));
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, "\"AMP.DDF\" \"PSU.DDF\"", LibraryPath("BOTH.L55")));
     const StandInStart start = StandInStarts("shapepak.exe").front();
     EXPECT_EQ(start.commandLine,
               ExpectedLine({BoardPath("AMP.DDF"), BoardPath("PSU.DDF")}, LibraryPath("BOTH.L55")));
@@ -134,7 +135,8 @@ TEST_F(LibraryCompileTest, AnExistingLibraryIsReplacedAfterConfirmation) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    Compile(shell, window, BoardPath("AMP.DDF"), LibraryPath("AMP.L55"), true);
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, BoardPath("AMP.DDF"), LibraryPath("AMP.L55"), true));
     const auto record = StandInRecord("shapepak.exe");
     EXPECT_NE(std::find(record.begin(), record.end(),
                         "  0 bytes in " + ShortPath(LibraryPath("AMP.L55"))),
@@ -156,7 +158,8 @@ TEST_F(LibraryCompileTest, ACompilerThatWritesNothingLeavesTheOldLibrary) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true);
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true));
     ASSERT_TRUE(FolderHoldsOnly("KEEP.L55"));
     EXPECT_EQ(ReadFileBytes(LibraryPath("KEEP.L55")), old);
     EXPECT_TRUE(FolderIsBack(window));
@@ -169,7 +172,7 @@ TEST_F(LibraryCompileTest, ANewLibraryExistsBeforeTheCompilerRuns) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("NEW.L55"));
+    ASSERT_NO_FATAL_FAILURE(Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("NEW.L55")));
     EXPECT_EQ(ReadFileBytes(LibraryPath("NEW.L55")), std::string());
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
@@ -223,12 +226,14 @@ TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByt
 // the command line hold none, and the library lands under its long name.
 TEST_F(LibraryCompileTest, PathsWithBlanksGoOnTheLineInTheirShortForms) {
     const std::string folder = LibraryPath("My Libs");
-    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    CreateDirectoryA(folder.c_str(), nullptr);
+    DeleteFolderFiles(folder);
     WriteFileBytes(BoardPath("My Amp.DDF"), DesignWith({"R0805"}));
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    Compile(shell, window, BoardPath("My Amp.DDF"), folder + "\\My Amp.L55");
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, BoardPath("My Amp.DDF"), folder + "\\My Amp.L55"));
     const std::string line = StandInStarts("shapepak.exe").front().commandLine;
     EXPECT_EQ(line, ExpectedLine({BoardPath("My Amp.DDF")}, folder + "\\My Amp.L55"));
     EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 4) << line;
@@ -262,6 +267,39 @@ TEST_F(LibraryCompileTest, ALibraryThatCannotBeEmptiedIsLeftAsItIs) {
     EXPECT_TRUE(FolderHoldsOnly("HELD.L55"));
     CloseHandle(holder);
     EXPECT_EQ(ReadFileBytes(LibraryPath("HELD.L55")), "old library");
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// Emptied for the compiler, the design would be lost and read as empty.
+TEST_F(LibraryCompileTest, ADestinationThatIsOneOfTheSourcesIsRefused) {
+    const std::string design = DesignWith({"R0805"});
+    WriteFileBytes(BoardPath("AMP.DDF"), design);
+    WriteFileBytes(BoardPath("PSU.DDF"), design);
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    const HWND dialog = ChooseSources(shell, window, "\"AMP.DDF\" \"PSU.DDF\"");
+    ASSERT_NE(dialog, nullptr);
+    // Named by its short form, it is still the same file.
+    ChooseDestination(shell, dialog, ShortPath(BoardPath("PSU.DDF")), true);
+    // The dialog may give the name back long or as typed.
+    const HWND box = shell.WaitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    const std::string said = "\nIt is one of the source designs.";
+    std::string text;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            text = MessageBoxText(box);
+            return text.rfind("Could not create ", 0) == 0 && text.size() > said.size() &&
+                   text.compare(text.size() - said.size(), said.size(), said) == 0;
+        },
+        kActionDeadline))
+        << text;
+    PostCommand(box, IDOK);
+    EXPECT_TRUE(StandInStarts("shapepak.exe").empty());
+    EXPECT_EQ(ReadFileBytes(BoardPath("PSU.DDF")), design);
+    EXPECT_EQ(FilesInFolder(kBoardFolder), (std::vector<std::string>{"AMP.DDF", "PSU.DDF"}));
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }

@@ -11,16 +11,6 @@ seconds=${1:-30}
 design_manager=1
 source "$(dirname "$0")/shell_machine.sh"
 
-# Linux processes of this prefix whose command line matches.
-prefix_pids() {
-    local pid
-    for pid in $(pgrep -f "$1"); do
-        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$prefix"; then
-            echo "$pid"
-        fi
-    done
-}
-
 # Nanoseconds on a processor, all threads of the given processes together.
 run_time() {
     local pid total=0 task
@@ -37,8 +27,8 @@ measure() {
     local name=$1 program=$2 pids servers before server_before start after server_after elapsed
     wine "$program" >/dev/null 2>&1 &
     xdotool search --sync --onlyvisible --name '^Vantrel - \[' >/dev/null
-    pids=$(prefix_pids "$(basename "$program")")
-    servers=$(prefix_pids wineserver)
+    pids=$(program_pids "$(basename "$program")")
+    servers=$(program_pids wineserver64)
     [ -n "$pids" ] || { echo "$name is not running" >&2; exit 1; }
     # shellcheck disable=SC2086
     before=$(run_time $pids) server_before=$(run_time $servers)

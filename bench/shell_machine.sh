@@ -41,3 +41,16 @@ wine reg add 'HKCU\Software\Tessaron Technology BV\Vantrel\ShellSetting' /v TipO
     /t REG_DWORD /d 0 /f >/dev/null
 
 windows_path() { winepath -w "$1" 2>/dev/null; }
+
+# Linux processes of this prefix that run the program named (a file name,
+# such as Vantrel.exe or wineserver64).
+program_pids() {
+    local pid program
+    for pid in $(pgrep -f "$1"); do
+        program=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/cmdline" | head -n 1)
+        case $program in *"\\$1" | */"$1" | "$1") ;; *) continue ;; esac
+        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$prefix"; then
+            echo "$pid"
+        fi
+    done
+}

@@ -33,7 +33,7 @@ run_one() {
     for ((worker = 1; worker <= workers; ++worker)); do
         (cd "$work/long" &&
             bash "$root/tests/fuzz/run_target.sh" long "$program" "$name" "$folder" "$work" \
-                $((runs / workers))) >"$work/long/$name.$worker.log" 2>&1 &
+                $(((runs + workers - 1) / workers))) >"$work/long/$name.$worker.log" 2>&1 &
     done
     for ((worker = 1; worker <= workers; ++worker)); do
         wait -n || status=$?

@@ -9,18 +9,6 @@ namespace rig {
 
 namespace {
 
-struct ControlSearch {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchControl(HWND window, LPARAM search) {
-    auto* wanted = reinterpret_cast<ControlSearch*>(search);
-    if (GetDlgCtrlID(window) != wanted->id) return TRUE;
-    wanted->found = window;
-    return FALSE;
-}
-
 // A sent message, so that it is handled before the call returns.
 LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
@@ -30,12 +18,6 @@ LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
-
-HWND FindControl(HWND top, int id) {
-    ControlSearch search{id, nullptr};
-    EnumChildWindows(top, MatchControl, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 std::string PageText(HWND mainWindow, int id) {
     return WindowText(FindControl(mainWindow, id));

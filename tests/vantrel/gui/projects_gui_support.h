@@ -34,8 +34,6 @@ inline constexpr int kFirstRecentFileCommand = 57616;
 // The folder of the test's project files, without a trailing backslash.
 inline constexpr char kProjectFolder[] = "C:\\TessaronRig\\Projects";
 
-// A control anywhere below `top` (the page is a child of the tab control).
-HWND FindControl(HWND top, int id);
 std::string PageText(HWND mainWindow, int id);
 
 // Puts the input focus on a control the way the dialog manager does.

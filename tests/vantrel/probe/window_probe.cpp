@@ -16,6 +16,18 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
     return TRUE;
 }
 
+struct ControlSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND window, LPARAM search) {
+    auto* wanted = reinterpret_cast<ControlSearch*>(search);
+    if (GetDlgCtrlID(window) != wanted->id) return TRUE;
+    wanted->found = window;
+    return FALSE;
+}
+
 } // namespace
 
 std::string WindowText(HWND window) {
@@ -63,6 +75,12 @@ HWND FindVisibleDialog(const std::vector<HWND>& windows,
             return window;
     }
     return nullptr;
+}
+
+HWND FindControl(HWND top, int id) {
+    ControlSearch search{id, nullptr};
+    EnumChildWindows(top, MatchControl, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 std::string MessageBoxText(HWND box) {

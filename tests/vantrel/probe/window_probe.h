@@ -26,6 +26,9 @@ std::vector<HWND> TopLevelWindowsOfThread(DWORD threadId);
 HWND FindVisibleDialog(const std::vector<HWND>& windows,
                        const std::function<bool(const std::string&)>& title);
 
+// A control anywhere below `top` (a page is a child of the tab control).
+HWND FindControl(HWND top, int id);
+
 // Text of a message box, which the system shows in its static control 0xFFFF.
 std::string MessageBoxText(HWND box);
 

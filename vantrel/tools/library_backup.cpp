@@ -13,6 +13,29 @@ LONGLONG FileSize(const std::string& path) {
     return static_cast<LONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
 }
 
+// Writes the copy's bytes into the library where it stands. Unlike a rename
+// this works while another program reads the library, sharing it.
+bool WriteOver(const std::string& copy, const std::string& library) {
+    const HANDLE from = CreateFileA(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (from == INVALID_HANDLE_VALUE) return false;
+    const HANDLE to = CreateFileA(library.c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool written = to != INVALID_HANDLE_VALUE;
+    char block[64 * 1024];
+    for (DWORD got = 0; written;) {
+        if (!ReadFile(from, block, sizeof block, &got, nullptr)) written = false;
+        if (!written || got == 0) break;
+        DWORD put = 0;
+        written = WriteFile(to, block, got, &put, nullptr) && put == got;
+    }
+    written = written && SetEndOfFile(to);
+    if (to != INVALID_HANDLE_VALUE) CloseHandle(to);
+    CloseHandle(from);
+    return written;
+}
+
 } // namespace
 
 bool LibraryBackup::Keep(const std::string& library) {
@@ -27,6 +50,9 @@ bool LibraryBackup::Keep(const std::string& library) {
         DeleteFileA(copy);
         return false;
     }
+    // The copy takes the library's attributes; a read-only one could not be
+    // removed again.
+    SetFileAttributesA(copy, FILE_ATTRIBUTE_NORMAL);
     held_ = true;
     return true;
 }
@@ -49,6 +75,7 @@ void LibraryBackup::Drop() {
 void LibraryBackup::PutBack() {
     if (!held_) return;
     held_ = false;
-    // Should that fail, the copy stays where it is: the old bytes are not lost.
-    MoveFileExA(copy_.c_str(), library_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (MoveFileExA(copy_.c_str(), library_.c_str(), MOVEFILE_REPLACE_EXISTING)) return;
+    // Should both fail, the copy stays where it is: the old bytes are not lost.
+    if (WriteOver(copy_, library_)) DeleteFileA(copy_.c_str());
 }

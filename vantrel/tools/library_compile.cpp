@@ -64,6 +64,16 @@ std::string FolderShortForm(const std::string& path) {
     return folder.empty() ? folder : WithTrailingBackslash(ShortForm(folder));
 }
 
+// Whether the destination is one of the sources, under either of its names.
+// Emptied for the compiler, that design would be read as an empty one.
+bool IsASource(const std::vector<std::string>& shortSources, const std::string& destination) {
+    const std::string shortDestination = ShortForm(destination);
+    for (const std::string& source : shortSources) {
+        if (lstrcmpiA(source.c_str(), shortDestination.c_str()) == 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void OnLibraryCompile(ShellWindow& window, const SuiteSettings& settings) {
@@ -96,6 +106,11 @@ void OnLibraryCompile(ShellWindow& window, const SuiteSettings& settings) {
         return;
     }
 
+    if (IsASource(shortSources, destination)) {
+        ShowMessage("Could not create " + destination + "\nIt is one of the source designs.",
+                    window.Owner());
+        return;
+    }
     // An old library that cannot be kept is not emptied either.
     LibraryBackup backup;
     if (!backup.Keep(destination) || !CreateEmpty(destination)) {

@@ -58,7 +58,7 @@ class LibraryCompileTest : public ToolsGuiTest {
                  const std::string& destination, bool replace = false) {
         const HWND dialog = ChooseSources(shell, window, typedSources);
         ASSERT_NE(dialog, nullptr);
-        ChooseDestination(shell, dialog, destination, replace);
+        ASSERT_NO_FATAL_FAILURE(ChooseDestination(shell, dialog, destination, replace));
         CompilerHasRun(window);
     }
     void CompilerHasRun(HWND window) {
@@ -67,7 +67,8 @@ class LibraryCompileTest : public ToolsGuiTest {
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kStartDeadline));
     }
     // The old library is settled (kept copy put back or removed) a moment
-    // after the window takes input again.
+    // after the window takes input again. Wait for that before reading the
+    // library: a reader holding it open keeps the copy from taking its name.
     static bool FolderHoldsOnly(const std::string& name) {
         return WaitUntil(
             [&] { return FilesInFolder(kLibraryFolder) == std::vector<std::string>{name}; },
@@ -92,7 +93,7 @@ TEST_F(LibraryCompileTest, OneSourceIntoANewLibraryInTheProposedPlace) {
     // The first design's name with ".l55", in the library folder: taken as it is.
     EXPECT_EQ(FileNameShown(dialog), "AMP.l55");
     PostCommand(dialog, IDOK);
-    CompilerHasRun(window);
+    ASSERT_NO_FATAL_FAILURE(CompilerHasRun(window));
 
     const StandInStart start = StandInStarts("shapepak.exe").front();
     EXPECT_EQ(start.folder, kSuiteFolder);
@@ -114,7 +115,8 @@ TEST_F(LibraryCompileTest, TwoSourcesJoinedInTheDialogsOrder) {
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
     // The dialog starts in the board folder, where the two names are typed.
-    Compile(shell, window, "\"AMP.DDF\" \"PSU.DDF\"", LibraryPath("BOTH.L55"));
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, "\"AMP.DDF\" \"PSU.DDF\"", LibraryPath("BOTH.L55")));
     const StandInStart start = StandInStarts("shapepak.exe").front();
     EXPECT_EQ(start.commandLine,
               ExpectedLine({BoardPath("AMP.DDF"), BoardPath("PSU.DDF")}, LibraryPath("BOTH.L55")));
@@ -133,7 +135,8 @@ TEST_F(LibraryCompileTest, AnExistingLibraryIsReplacedAfterConfirmation) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    Compile(shell, window, BoardPath("AMP.DDF"), LibraryPath("AMP.L55"), true);
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, BoardPath("AMP.DDF"), LibraryPath("AMP.L55"), true));
     const auto record = StandInRecord("shapepak.exe");
     EXPECT_NE(std::find(record.begin(), record.end(),
                         "  0 bytes in " + ShortPath(LibraryPath("AMP.L55"))),
@@ -155,10 +158,10 @@ TEST_F(LibraryCompileTest, ACompilerThatWritesNothingLeavesTheOldLibrary) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true);
-    EXPECT_TRUE(
-        WaitUntil([&] { return ReadFileBytes(LibraryPath("KEEP.L55")) == old; }, kActionDeadline));
-    EXPECT_TRUE(FolderHoldsOnly("KEEP.L55"));
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true));
+    ASSERT_TRUE(FolderHoldsOnly("KEEP.L55"));
+    EXPECT_EQ(ReadFileBytes(LibraryPath("KEEP.L55")), old);
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }
@@ -169,7 +172,7 @@ TEST_F(LibraryCompileTest, ANewLibraryExistsBeforeTheCompilerRuns) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("NEW.L55"));
+    ASSERT_NO_FATAL_FAILURE(Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("NEW.L55")));
     EXPECT_EQ(ReadFileBytes(LibraryPath("NEW.L55")), std::string());
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
@@ -202,14 +205,103 @@ TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByt
                          0),
               0u)
         << text;
+    // Another program reading the library, as a viewer may, when the old
+    // bytes go back: they still do.
+    const HANDLE reader = CreateFileA(LibraryPath("AMP.L55").c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     PostCommand(box, IDOK);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
-    EXPECT_TRUE(
-        WaitUntil([&] { return ReadFileBytes(LibraryPath("AMP.L55")) == old; }, kActionDeadline));
-    EXPECT_TRUE(FolderHoldsOnly("AMP.L55"));
+    const bool settled = FolderHoldsOnly("AMP.L55");
+    CloseHandle(reader);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(ReadFileBytes(LibraryPath("AMP.L55")), old);
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
     RemoveDirectoryA(SuitePath("shapepak.exe").c_str());
+}
+
+// Blanks in a design's name and in the library's folder: the short forms on
+// the command line hold none, and the library lands under its long name.
+TEST_F(LibraryCompileTest, PathsWithBlanksGoOnTheLineInTheirShortForms) {
+    const std::string folder = LibraryPath("My Libs");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    DeleteFolderFiles(folder);
+    WriteFileBytes(BoardPath("My Amp.DDF"), DesignWith({"R0805"}));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        Compile(shell, window, BoardPath("My Amp.DDF"), folder + "\\My Amp.L55"));
+    const std::string line = StandInStarts("shapepak.exe").front().commandLine;
+    EXPECT_EQ(line, ExpectedLine({BoardPath("My Amp.DDF")}, folder + "\\My Amp.L55"));
+    EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 4) << line;
+    const auto library = ReadFileBytes(folder + "\\My Amp.L55");
+    ASSERT_TRUE(library.has_value());
+    EXPECT_NE(library->find("R0805"), std::string::npos);
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+    DeleteFolderFiles(folder);
+    RemoveDirectoryA(folder.c_str());
+}
+
+// A library another program holds open, sharing it for reading only,
+// cannot be emptied: nothing is started, and neither the library nor a kept
+// copy is left changed behind.
+TEST_F(LibraryCompileTest, ALibraryThatCannotBeEmptiedIsLeftAsItIs) {
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith({"R0805"}));
+    WriteFileBytes(LibraryPath("HELD.L55"), "old library");
+    const HANDLE holder =
+        CreateFileA(LibraryPath("HELD.L55").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    const HWND dialog = ChooseSources(shell, window, BoardPath("AMP.DDF"));
+    ASSERT_NE(dialog, nullptr);
+    ChooseDestination(shell, dialog, LibraryPath("HELD.L55"), true);
+    AnswerMessageBox(shell, "Could not create " + LibraryPath("HELD.L55"));
+    EXPECT_TRUE(StandInStarts("shapepak.exe").empty());
+    EXPECT_TRUE(FolderHoldsOnly("HELD.L55"));
+    CloseHandle(holder);
+    EXPECT_EQ(ReadFileBytes(LibraryPath("HELD.L55")), "old library");
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// Emptied for the compiler, the design would be lost and read as empty.
+TEST_F(LibraryCompileTest, ADestinationThatIsOneOfTheSourcesIsRefused) {
+    const std::string design = DesignWith({"R0805"});
+    WriteFileBytes(BoardPath("AMP.DDF"), design);
+    WriteFileBytes(BoardPath("PSU.DDF"), design);
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    const HWND dialog = ChooseSources(shell, window, "\"AMP.DDF\" \"PSU.DDF\"");
+    ASSERT_NE(dialog, nullptr);
+    // Named by its short form, it is still the same file.
+    ChooseDestination(shell, dialog, ShortPath(BoardPath("PSU.DDF")), true);
+    // The dialog may give the name back long or as typed.
+    const HWND box = shell.WaitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    const std::string said = "\nIt is one of the source designs.";
+    std::string text;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            text = MessageBoxText(box);
+            return text.rfind("Could not create ", 0) == 0 && text.size() > said.size() &&
+                   text.compare(text.size() - said.size(), said.size(), said) == 0;
+        },
+        kActionDeadline))
+        << text;
+    PostCommand(box, IDOK);
+    EXPECT_TRUE(StandInStarts("shapepak.exe").empty());
+    EXPECT_EQ(ReadFileBytes(BoardPath("PSU.DDF")), design);
+    EXPECT_EQ(FilesInFolder(kBoardFolder), (std::vector<std::string>{"AMP.DDF", "PSU.DDF"}));
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
 }
 
 TEST_F(LibraryCompileTest, CancellingEitherDialogEndsTheCommandQuietly) {

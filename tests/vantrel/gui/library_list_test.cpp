@@ -101,6 +101,24 @@ pad 0 2 ffffffff 0 45 3
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
+// A library whose name holds blanks reaches the batch file as one short
+// argument; the listing names it so.
+TEST_F(LibraryListTest, ALibraryWithBlanksInItsPathIsListed) {
+    const std::string library = LibraryPath("My Small.L55");
+    WriteFileBytes(library, BoardLibraryBytes("shape A\n"));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, library);
+    ASSERT_TRUE(WaitUntil([] { return ListingWindow() != nullptr; }, kStartDeadline))
+        << "no text editor with the listing";
+    const auto listing = ReadFileBytes(SuitePath("lib.txt"));
+    ASSERT_TRUE(listing.has_value());
+    EXPECT_EQ(listing->rfind("Board library " + ShortPath(library) + "\r\n", 0), 0u) << *listing;
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
 struct ListFailureCase {
     const char* what;
     const char* removed; // from the suite folder

@@ -62,6 +62,9 @@ void EmptyToolFolders() {
 } // namespace
 
 void ToolsGuiTest::SetUp() {
+    // A test that stood a folder in the compiler's place and failed before
+    // removing it would keep the compiler from every later test.
+    RemoveDirectoryA(SuitePath("shapepak.exe").c_str());
     ProjectsGuiTest::SetUp();
     EmptyToolFolders();
 }

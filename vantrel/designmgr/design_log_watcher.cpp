@@ -9,7 +9,6 @@
 #include "common/shell_window.h"
 #include "common/suite_settings.h"
 #include "designmgr/design_log_file.h"
-#include "designmgr/design_manager_page.h"
 #include "framework/message_box.h"
 #include "projects/project_data.h"
 #include "tools/command_line.h"
@@ -23,8 +22,8 @@ std::string ExtensionOfPath(std::string_view path) {
 } // namespace
 
 CDesignLogWatcher::CDesignLogWatcher(const SuiteSettings& settings, ProjectData& project,
-                                     ShellWindow& window, CDesignManager& page)
-    : settings_(settings), project_(project), window_(window), page_(page),
+                                     ShellWindow& window, DesignResults& results)
+    : settings_(settings), project_(project), window_(window), results_(results),
       logPath_(settings.logFile) {}
 
 void CDesignLogWatcher::CheckDesignLog() {
@@ -36,7 +35,7 @@ void CDesignLogWatcher::CheckDesignLog() {
     });
     if (!read.read) return;
 
-    if (pass.clearResults) page_.SetResults(std::string());
+    if (pass.clearResults) results_.SetResults(std::string());
     if (pass.modified) project_.modified = true;
     if (pass.schematicDesign) project_.schematicDesign = *pass.schematicDesign;
     if (pass.boardDesign) project_.boardDesign = *pass.boardDesign;
@@ -62,7 +61,7 @@ void CDesignLogWatcher::StartBoardEditor() {
 
 void CDesignLogWatcher::Warn(const std::string& warning) {
     window_.SelectPage(ShellWindow::kDesignManagerPage);
-    page_.SetResults(warning);
+    results_.SetResults(warning);
     MessageBeep(0xFFFFFFFF);
     window_.BringToFront();
 }

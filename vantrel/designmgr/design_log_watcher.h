@@ -8,16 +8,24 @@
 
 #include "designmgr/design_log_pass.h"
 
-class CDesignManager;
 class ShellWindow;
 struct ProjectData;
 struct SuiteSettings;
+
+// Where a pass shows its result: the Design Manager page's results line.
+class DesignResults {
+  public:
+    virtual void SetResults(const std::string& text) = 0;
+
+  protected:
+    ~DesignResults() = default;
+};
 
 class CDesignLogWatcher {
   public:
     // Follows the log that settings names now; later changes are not followed.
     CDesignLogWatcher(const SuiteSettings& settings, ProjectData& project, ShellWindow& window,
-                      CDesignManager& page);
+                      DesignResults& results);
     virtual ~CDesignLogWatcher() = default;
     CDesignLogWatcher(const CDesignLogWatcher&) = delete;
     CDesignLogWatcher& operator=(const CDesignLogWatcher&) = delete;
@@ -32,7 +40,7 @@ class CDesignLogWatcher {
     const SuiteSettings& settings_;
     ProjectData& project_;
     ShellWindow& window_;
-    CDesignManager& page_;
+    DesignResults& results_;
     const std::string logPath_;
     // designPassed and the paths named last, kept from pass to pass.
     DesignLogMemory memory_;

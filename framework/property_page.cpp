@@ -11,7 +11,9 @@ bool CPropertyPage::CreatePage(HWND tabControl) {
 void CPropertyPage::Show(bool visible) {
     if (hwnd() == nullptr) return;
     ShowWindow(hwnd(), visible ? SW_SHOW : SW_HIDE);
-    if (visible) OnPageShown();
+    // While the main window is still being set up the page is not on the
+    // screen yet, and the dialog manager gives the focus away afterwards.
+    if (visible && IsWindowVisible(hwnd())) OnPageShown();
 }
 
 void CPropertyPage::FocusNextControl(bool previous) {

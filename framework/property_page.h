@@ -10,7 +10,7 @@ class CPropertyPage : public CDialog {
 
     // Creates the page as a child of tabControl, hidden.
     bool CreatePage(HWND tabControl);
-    // Showing a page also runs OnPageShown.
+    // Showing a page on the screen also runs OnPageShown.
     void Show(bool visible);
     // Moves the input focus to the next (or previous) control of the page.
     void FocusNextControl(bool previous);

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "app/instance_wnd.h"
 #include "app/shell_dlg.h"
 #include "common/path_helpers.h"
 #include "resources/resource_ids.h"
@@ -39,9 +38,6 @@ bool CShellApp::InitInstance() {
         ShowWindow(running, SW_HIDE);
         return false;
     }
-    if (!RegisterShellClass()) return false;
-    classRegistered = true;
-
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -50,8 +46,6 @@ bool CShellApp::InitInstance() {
     LoadStdProfileSettings(kRecentFiles);
     if (!settings.LoadSettings()) return false;
 
-    CInstanceWnd instanceWnd;
-    instanceWnd.Create(Instance(), ProgramName().c_str(), "Vantrel");
     {
         CShellDlg shell(settings);
         mainWindow = &shell;
@@ -61,8 +55,13 @@ bool CShellApp::InitInstance() {
         mainWindow = nullptr;
     }
     settings.SaveUserSettings();
-    instanceWnd.Destroy();
+    instanceWnd_.Destroy();
     return false;
+}
+
+void CShellApp::OnMainWindowShown() {
+    classRegistered = RegisterShellClass();
+    if (classRegistered) instanceWnd_.Create(Instance(), ProgramName().c_str(), "Vantrel");
 }
 
 int CShellApp::ExitInstance() {

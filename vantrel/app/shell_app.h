@@ -3,6 +3,7 @@
 // the main window's modal run and the application-wide commands.
 
 #include "app/help_viewer.h"
+#include "app/instance_wnd.h"
 #include "app/shell_settings.h"
 #include "framework/win_app.h"
 
@@ -17,6 +18,11 @@ class CShellApp : public CWinApp {
     bool OnCommand(int id) override;
     // Closes the help window when the main window goes.
     void CloseHelp() { help_.Close(); }
+    // Registers the class and creates the hidden window by which a second
+    // copy finds this one. The main window calls it once it is on the
+    // screen: a copy started before then would have nothing to bring
+    // forward yet.
+    void OnMainWindowShown();
 
   protected:
     bool InitInstance() override;
@@ -26,6 +32,7 @@ class CShellApp : public CWinApp {
     bool RegisterShellClass();
 
     CHelpViewer help_;
+    CInstanceWnd instanceWnd_;
     // The main window while it runs.
     CShellDlg* shell_ = nullptr;
 };

@@ -313,6 +313,7 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
         return true;
     }
     if (message == kShownMessage) {
+        ShellApp().OnMainWindowShown();
         // No tip can show before the pointer has rested on a control for a while.
         toolTips_.Create(hwnd());
         // Some window systems map the owner above the tip it owns; a change

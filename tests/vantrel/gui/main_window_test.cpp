@@ -2,6 +2,8 @@
 
 #include "shell_gui_test.h"
 
+#include "projects_gui_support.h"
+
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -35,6 +37,25 @@ TEST_F(MainWindowTest, UntitledProjectIsShownInTheTitle) {
     EXPECT_EQ(WindowText(window), "Vantrel - [Untitled]");
     EXPECT_EQ(SelectedTab(window), 0);
     EXPECT_EQ(VisiblePages(window).size(), 1u);
+}
+
+TEST_F(MainWindowTest, StartsWithTheFocusOnTheTabsAndShowsPagesWithTheirFirstBox) {
+    ShellProcess shell;
+    const HWND window = StartInFront(shell);
+    ASSERT_NE(window, nullptr);
+    const HWND tabs = GetDlgItem(window, kTabControl);
+    EXPECT_TRUE(WaitUntil([&] { return FocusedControl(window) == tabs; }, kActionDeadline))
+        << "focus on control " << GetDlgCtrlID(FocusedControl(window));
+
+    // Each page, once chosen, puts the focus into its own first box.
+    constexpr int kDesignManagerBox = 1004;
+    for (const int focused : {kDesignManagerBox, kCommentEdit, kEngineerEdit}) {
+        PressKeys({VK_CONTROL, VK_TAB});
+        EXPECT_TRUE(
+            WaitUntil([&] { return GetDlgCtrlID(FocusedControl(window)) == focused; },
+                      kActionDeadline))
+            << "expected " << focused << ", focus on control " << GetDlgCtrlID(FocusedControl(window));
+    }
 }
 
 TEST_F(MainWindowTest, CtrlTabStepsThroughTheTabsAndWraps) {

@@ -15,20 +15,25 @@ int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE*
     SymbolRecord record;
     int count = 0;
     // After a failed write the records are still read, for their extents and
-    // for the library's own errors, but no longer formatted: the failure is
-    // reported once the temporary file is finished.
+    // for the library's own errors, but no longer kept or formatted: the
+    // failure is reported once the temporary file is finished.
     bool writing = true;
     // The directory pass leaves the last slot's offset 0, so this ends.
     for (; PartTable[count].offset != 0; ++count) {
         PartEntry& entry = PartTable[count];
         if (!records.Seek(entry.offset) ||
-            !ReadSymbolRecord(records, names, values, areas, record)) {
+            !ReadSymbolRecord(records, names, values, areas, record,
+                              writing ? RecordLists::Keep : RecordLists::Skip)) {
             PrintMessage(kLibraryReadError);
             return -1;
         }
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
-        if (writing) writing = WriteText(out, FormatSymbolBlock(SymbolName(entry.name), record));
+        if (writing)
+            writing = FormatSymbolBlock(SymbolName(entry.name), record,
+                                        [out](const std::string& piece) {
+                                            return WriteText(out, piece);
+                                        });
     }
     return count;
 }

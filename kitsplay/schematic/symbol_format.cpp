@@ -5,15 +5,37 @@
 
 namespace {
 
+// The block's text, handed over whenever a piece is full.
+class Pieces {
+  public:
+    explicit Pieces(const std::function<bool(const std::string&)>& emit) : emit_(emit) {
+        text.reserve(kSymbolPieceSize + 1024);
+    }
+    // After each line or list element: false once emit has failed.
+    bool Next() { return text.size() < kSymbolPieceSize || Flush(); }
+    bool Flush() {
+        const bool written = emit_(text);
+        text.clear();
+        return written;
+    }
+
+    std::string text;
+
+  private:
+    const std::function<bool(const std::string&)>& emit_;
+};
+
 // Records one per line: "," ends every line but the last, ";" the last one,
 // and an empty list is a line holding only ";".
 template <typename Record, typename Format>
-void AppendList(std::string& out, const std::vector<Record>& records, Format format) {
+bool AppendList(Pieces& out, const std::vector<Record>& records, Format format) {
     for (size_t i = 0; i < records.size(); ++i) {
-        format(out, records[i]);
-        out += i + 1 < records.size() ? ",\r\n" : ";\r\n";
+        format(out.text, records[i]);
+        out.text += i + 1 < records.size() ? ",\r\n" : ";\r\n";
+        if (!out.Next()) return false;
     }
-    if (records.empty()) out += ";\r\n";
+    if (records.empty()) out.text += ";\r\n";
+    return true;
 }
 
 // At most eight numbers at a time.
@@ -29,33 +51,35 @@ void AppendNumbers(std::string& out, std::initializer_list<int> values, char sep
 
 } // namespace
 
-std::string FormatSymbolBlock(const std::string& name, const SymbolRecord& record) {
-    std::string out;
-    // Room for the longest numbers, so that the text grows only once.
-    out.reserve(32 + name.size() + 12 * record.points.size() + 30 * record.four_values.size() +
-                60 * record.eight_values.size() + 140 * record.attributes.size());
-    out += "*S" + name + "\r\n";
-    AppendNumbers(out, {record.x_extent, record.y_extent}, ' ');
-    out += "\r\n";
+bool FormatSymbolBlock(const std::string& name, const SymbolRecord& record,
+                       const std::function<bool(const std::string&)>& emit) {
+    Pieces out(emit);
+    out.text += "*S" + name + "\r\n";
+    AppendNumbers(out.text, {record.x_extent, record.y_extent}, ' ');
+    out.text += "\r\n";
 
     for (size_t i = 0; i < record.points.size(); ++i) {
-        if (i != 0) out += ',';
-        AppendNumbers(out, {record.points[i].x, record.points[i].y}, ',');
+        if (i != 0) out.text += ',';
+        AppendNumbers(out.text, {record.points[i].x, record.points[i].y}, ',');
+        if (!out.Next()) return false;
     }
-    out += ";\r\n";
+    out.text += ";\r\n";
 
-    AppendList(out, record.four_values, [](std::string& line, const FourValueRecord& r) {
-        AppendNumbers(line, {r.a, r.b, r.x, r.y}, ',');
-    });
-    AppendList(out, record.eight_values, [](std::string& line, const EightValueRecord& r) {
-        AppendNumbers(line, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]}, ',');
-    });
+    if (!AppendList(out, record.four_values, [](std::string& line, const FourValueRecord& r) {
+            AppendNumbers(line, {r.a, r.b, r.x, r.y}, ',');
+        }) ||
+        !AppendList(out, record.eight_values, [](std::string& line, const EightValueRecord& r) {
+            AppendNumbers(line, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]},
+                          ',');
+        }))
+        return false;
 
     for (const AttributeRecord& r : record.attributes) {
-        AppendNumbers(out, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, ' ');
-        out += ' ' + r.name + '=' + r.value + "\r\n";
+        AppendNumbers(out.text, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, ' ');
+        out.text += ' ' + r.name + '=' + r.value + "\r\n";
+        if (!out.Next()) return false;
     }
-    if (record.attributes.empty()) out += "\r\n";
-    out += ";\r\n";
-    return out;
+    if (record.attributes.empty()) out.text += "\r\n";
+    out.text += ";\r\n";
+    return out.Flush();
 }

@@ -23,11 +23,17 @@ bool LibraryReader::Fill() {
     if (!placed_ && !Seek(0)) return false;
     if (at_end_) return false;
     if (buffer_.empty()) buffer_.resize(kBlockSize);
+    const size_t read = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (read == 0) {
+        // The last block stays: the texts of a record near the end of the
+        // file are read again and again, each time up to the end.
+        at_end_ = true;
+        return false;
+    }
     block_start_ += static_cast<uint32_t>(end_);
     next_ = 0;
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    at_end_ = end_ == 0;
-    return !at_end_;
+    end_ = read;
+    return true;
 }
 
 size_t LibraryReader::ReadLine(char* out, size_t size) {

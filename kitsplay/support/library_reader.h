@@ -25,6 +25,8 @@ class LibraryReader {
 
     // False, without moving, when the position cannot be reached.
     bool Seek(uint32_t position);
+    // True when every further read finds the end of the file.
+    bool AtEnd() { return next_ == end_ && !Fill(); }
     // The next byte, or EOF.
     int Get() {
         if (next_ == end_ && !Fill()) return EOF;
@@ -43,8 +45,8 @@ class LibraryReader {
     uint32_t block_start_ = 0; // file position of buffer_[0]
     size_t next_ = 0, end_ = 0;
     bool placed_ = false; // the stream stands at block_start_ + end_
-    // The last read found the end of the file: reads there find it again
-    // without asking the system, which a record with counts far beyond the
-    // file's end would otherwise do for every missing word.
+    // The file ends with the block: reads there find the end again without
+    // asking the system, which a record with counts far beyond the file's
+    // end would otherwise do for every missing word.
     bool at_end_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,82 @@ TEST(LibraryReader, LinesAndBytesAfterSeeksBackAndAhead) {
     EXPECT_EQ(reader.ReadLine(piece, sizeof(piece)), 0u);
     EXPECT_FALSE(reader.Seek(0x80000000u));
 }
+
+TEST(LibraryReader, SeeksBackFromTheEndOfTheFile) {
+    const size_t block = LibraryReader::kBlockSize;
+    std::string bytes;
+    for (size_t i = 0; i < 2 * block + 100; ++i)
+        bytes += static_cast<char>('a' + i % 23);
+    const uint32_t size = static_cast<uint32_t>(bytes.size());
+    BytesFile file(bytes);
+    LibraryReader reader(file.get());
+    EXPECT_FALSE(reader.AtEnd());
+    size_t count = 0;
+    while (reader.Get() != EOF)
+        ++count;
+    EXPECT_EQ(count, bytes.size());
+    EXPECT_TRUE(reader.AtEnd());
+    // Into the last block, before it, at the end, past the end and back.
+    for (const uint32_t position : {size - 50, size - 100, size - 101, 7u, size - 1, size,
+                                    size + 10, size - 2}) {
+        ASSERT_TRUE(reader.Seek(position));
+        std::string rest;
+        for (int c = reader.Get(); c != EOF; c = reader.Get())
+            rest += static_cast<char>(c);
+        EXPECT_EQ(rest, position < size ? bytes.substr(position) : "") << position;
+        EXPECT_TRUE(reader.AtEnd()) << position;
+    }
+}
+
+#ifdef __GLIBC__
+// A stream that counts the reads it is asked for.
+struct CountedSource {
+    std::string bytes;
+    size_t at = 0;
+    int reads = 0;
+
+    static ssize_t Read(void* cookie, char* out, size_t size) {
+        auto& source = *static_cast<CountedSource*>(cookie);
+        ++source.reads;
+        const size_t n = std::min(size, source.bytes.size() - std::min(source.at, source.bytes.size()));
+        std::memcpy(out, source.bytes.data() + source.at, n);
+        source.at += n;
+        return static_cast<ssize_t>(n);
+    }
+    static int Seek(void* cookie, off64_t* offset, int whence) {
+        auto& source = *static_cast<CountedSource*>(cookie);
+        const off64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? static_cast<off64_t>(source.at)
+                                                  : static_cast<off64_t>(source.bytes.size());
+        if (base + *offset < 0) return -1;
+        source.at = static_cast<size_t>(base + *offset);
+        *offset = static_cast<off64_t>(source.at);
+        return 0;
+    }
+};
+
+TEST(LibraryReader, AtTheEndReadsNoMoreFromTheSystem) {
+    // The texts of a record near the end are read up to the end again and again.
+    CountedSource source{std::string(1000, 'x'), 0, 0};
+    std::FILE* stream = fopencookie(&source, "rb", {CountedSource::Read, nullptr,
+                                                    CountedSource::Seek, nullptr});
+    ASSERT_NE(stream, nullptr);
+    {
+        LibraryReader reader(stream);
+        while (reader.Get() != EOF) {
+        }
+        const int reads = source.reads;
+        for (int round = 0; round < 100; ++round) {
+            ASSERT_TRUE(reader.Seek(990));
+            int count = 0;
+            while (reader.Get() != EOF)
+                ++count;
+            EXPECT_EQ(count, 10);
+        }
+        EXPECT_EQ(source.reads, reads);
+    }
+    std::fclose(stream);
+}
+#endif
 
 } // namespace

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr rlim_t kOutputLimit = 256 * 1024;
+constexpr rlim_t kOutputLimit = 64 * 1024;
 
 // The file-size limit for the files one run writes, lifted again afterwards
 // for the fuzzer's own files. SIGXFSZ is ignored, as the program's main does,

@@ -12,10 +12,11 @@ class FuzzFolder;
 // the input, so that an input always takes the same way: parts only, placed
 // on a searched page, or placed on a small given page. Every run starts from
 // the program's initial options, as the argument reader resets them.
-// The run's files may grow to 256 KB only (a file-size limit, with SIGXFSZ
-// ignored as the program's main ignores it): a small library can describe a
-// sheet or design of megabytes, which would make one run take a second, and
-// ending it as a failed write fuzzes that path as well.
+// The run's files may grow to 64 KB only (a file-size limit, with SIGXFSZ
+// ignored as the program's main ignores it), more than twice what the
+// largest seed makes: a small library can describe a sheet or design of
+// megabytes, which would make one run take a second, and ending it as a
+// failed write fuzzes that path as well.
 // Aborts when the run changed the library, left a file in the folder other
 // than the library and its design or sheet, or kept a file descriptor open.
 void RunOnePlacement(const char* mode, const FuzzFolder& folder, const uint8_t* data, size_t size);

@@ -30,10 +30,10 @@ int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE*
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
         if (writing)
-            writing = FormatSymbolBlock(SymbolName(entry.name), record,
-                                        [out](const std::string& piece) {
-                                            return WriteText(out, piece);
-                                        });
+            writing =
+                FormatSymbolBlock(SymbolName(entry.name), record, [out](const std::string& piece) {
+                    return WriteText(out, piece);
+                });
     }
     return count;
 }

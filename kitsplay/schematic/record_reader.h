@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "schematic/library_head.h"
-#include "support/library_reader.h"
 #include "schematic/symbol_record.h"
+#include "support/library_reader.h"
 
 // Whether a record's lists are kept or only read through, for the extents
 // and for the errors of the texts.

@@ -27,8 +27,9 @@ class Pieces {
 
 // Records one per line: "," ends every line but the last, ";" the last one,
 // and an empty list is a line holding only ";".
-template <typename Record, typename Format>
-bool AppendList(Pieces& out, const std::vector<Record>& records, Format format) {
+template <typename Record>
+bool AppendList(Pieces& out, const std::vector<Record>& records,
+                void (*format)(std::string&, const Record&)) {
     for (size_t i = 0; i < records.size(); ++i) {
         format(out.text, records[i]);
         out.text += i + 1 < records.size() ? ",\r\n" : ";\r\n";
@@ -49,6 +50,14 @@ void AppendNumbers(std::string& out, std::initializer_list<int> values, char sep
     out.append(text, end);
 }
 
+void AppendFourValues(std::string& line, const FourValueRecord& r) {
+    AppendNumbers(line, {r.a, r.b, r.x, r.y}, ',');
+}
+
+void AppendEightValues(std::string& line, const EightValueRecord& r) {
+    AppendNumbers(line, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]}, ',');
+}
+
 } // namespace
 
 bool FormatSymbolBlock(const std::string& name, const SymbolRecord& record,
@@ -65,14 +74,8 @@ bool FormatSymbolBlock(const std::string& name, const SymbolRecord& record,
     }
     out.text += ";\r\n";
 
-    if (!AppendList(out, record.four_values, [](std::string& line, const FourValueRecord& r) {
-            AppendNumbers(line, {r.a, r.b, r.x, r.y}, ',');
-        }) ||
-        !AppendList(out, record.eight_values, [](std::string& line, const EightValueRecord& r) {
-            AppendNumbers(line, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]},
-                          ',');
-        }))
-        return false;
+    if (!AppendList(out, record.four_values, AppendFourValues)) return false;
+    if (!AppendList(out, record.eight_values, AppendEightValues)) return false;
 
     for (const AttributeRecord& r : record.attributes) {
         AppendNumbers(out.text, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, ' ');

@@ -91,8 +91,8 @@ TEST(LibraryReader, SeeksBackFromTheEndOfTheFile) {
     EXPECT_EQ(count, bytes.size());
     EXPECT_TRUE(reader.AtEnd());
     // Into the last block, before it, at the end, past the end and back.
-    for (const uint32_t position : {size - 50, size - 100, size - 101, 7u, size - 1, size,
-                                    size + 10, size - 2}) {
+    for (const uint32_t position :
+         {size - 50, size - 100, size - 101, 7u, size - 1, size, size + 10, size - 2}) {
         ASSERT_TRUE(reader.Seek(position));
         std::string rest;
         for (int c = reader.Get(); c != EOF; c = reader.Get())
@@ -112,7 +112,8 @@ struct CountedSource {
     static ssize_t Read(void* cookie, char* out, size_t size) {
         auto& source = *static_cast<CountedSource*>(cookie);
         ++source.reads;
-        const size_t n = std::min(size, source.bytes.size() - std::min(source.at, source.bytes.size()));
+        const size_t n =
+            std::min(size, source.bytes.size() - std::min(source.at, source.bytes.size()));
         std::memcpy(out, source.bytes.data() + source.at, n);
         source.at += n;
         return static_cast<ssize_t>(n);
@@ -132,8 +133,8 @@ struct CountedSource {
 TEST(LibraryReader, AtTheEndReadsNoMoreFromTheSystem) {
     // The texts of a record near the end are read up to the end again and again.
     CountedSource source{std::string(1000, 'x'), 0, 0};
-    std::FILE* stream = fopencookie(&source, "rb", {CountedSource::Read, nullptr,
-                                                    CountedSource::Seek, nullptr});
+    std::FILE* stream =
+        fopencookie(&source, "rb", {CountedSource::Read, nullptr, CountedSource::Seek, nullptr});
     ASSERT_NE(stream, nullptr);
     {
         LibraryReader reader(stream);

@@ -51,10 +51,10 @@ TEST_F(MainWindowTest, StartsWithTheFocusOnTheTabsAndShowsPagesWithTheirFirstBox
     constexpr int kDesignManagerBox = 1004;
     for (const int focused : {kDesignManagerBox, kCommentEdit, kEngineerEdit}) {
         PressKeys({VK_CONTROL, VK_TAB});
-        EXPECT_TRUE(
-            WaitUntil([&] { return GetDlgCtrlID(FocusedControl(window)) == focused; },
-                      kActionDeadline))
-            << "expected " << focused << ", focus on control " << GetDlgCtrlID(FocusedControl(window));
+        EXPECT_TRUE(WaitUntil([&] { return GetDlgCtrlID(FocusedControl(window)) == focused; },
+                              kActionDeadline))
+            << "expected " << focused << ", focus on control "
+            << GetDlgCtrlID(FocusedControl(window));
     }
 }
 

@@ -39,6 +39,10 @@ start() {
   setsid wineserver -p </dev/null >/dev/null 2>&1
   # Without a window manager Wine must manage its own windows and captions.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # A program that crashes ends at once, its backtrace on stderr, instead of
+  # waiting behind the crash dialog until a test's time runs out.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >/dev/null 2>&1
   mkdir -p "$prefix/drive_c/windows/Fonts"
   cp -n /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null
   setsid wine cmd /c exit </dev/null >/dev/null 2>&1

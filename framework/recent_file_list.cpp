@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/win_app.h"
-
 namespace {
 
-const char kSection[] = "Recent File List";
 // Display names longer than this are shortened in the menu.
 constexpr size_t kMaxDisplayLength = 30;
 
@@ -26,10 +23,6 @@ bool SameFileName(const std::string& a, const std::string& b) {
         }
     }
     return true;
-}
-
-std::string EntryName(size_t n) {
-    return "File" + std::to_string(n + 1);
 }
 
 bool IsSeparator(char c) {
@@ -67,24 +60,24 @@ void CRecentFileList::Remove(size_t n) {
     changed_ = true;
 }
 
-void CRecentFileList::ReadList(const CWinApp& app) {
+std::string CRecentFileList::EntryName(size_t n) {
+    return "File" + std::to_string(n + 1);
+}
+
+void CRecentFileList::ReadList(const std::vector<std::string>& stored) {
     entries_.clear();
     changed_ = false;
-    for (size_t n = 0; n < capacity_; ++n) {
-        std::string path = app.GetProfileString(kSection, EntryName(n));
+    for (size_t n = 0; n < capacity_ && n < stored.size(); ++n) {
         // A line break names no file, and would go back into the store with the list.
-        if (!path.empty() && path.find_first_of("\r\n") == std::string::npos)
-            entries_.push_back(path);
+        if (!stored[n].empty() && stored[n].find_first_of("\r\n") == std::string::npos)
+            entries_.push_back(stored[n]);
     }
 }
 
-void CRecentFileList::WriteList(CWinApp& app) const {
-    for (size_t n = 0; n < capacity_; ++n) {
-        if (n < entries_.size())
-            app.WriteProfileString(kSection, EntryName(n), entries_[n]);
-        else
-            app.DeleteProfileEntry(kSection, EntryName(n));
-    }
+std::vector<std::string> CRecentFileList::StoredList() const {
+    std::vector<std::string> stored = entries_;
+    stored.resize(capacity_);
+    return stored;
 }
 
 void CRecentFileList::UpdateMenu(HMENU menu, int index, const std::string& currentFolder) const {

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
-class CWinApp;
+// First and last command of the recent-file entries in the File menu.
+constexpr int kFirstRecentFileCommand = 57616;
+constexpr int kLastRecentFileCommand = 57631;
+
+// The profile section that keeps the list.
+inline constexpr char kRecentFileSection[] = "Recent File List";
 
 class CRecentFileList {
   public:
@@ -27,9 +32,13 @@ class CRecentFileList {
     // True after an Add or Remove since the list was read.
     bool Changed() const { return changed_; }
 
-    // Entries holding a CR or LF are left out.
-    void ReadList(const CWinApp& app);
-    void WriteList(CWinApp& app) const;
+    // The list as the profile keeps it: the values of EntryName(0) to
+    // EntryName(capacity - 1), "" where there is no entry.
+    static std::string EntryName(size_t n);
+    // Takes the stored values over; empty ones and those holding a CR or LF
+    // are left out.
+    void ReadList(const std::vector<std::string>& stored);
+    std::vector<std::string> StoredList() const;
 
     // Replaces the recent-file items of the menu (or its greyed place holder)
     // at position index with the current entries.

@@ -136,7 +136,10 @@ bool CWinApp::DeleteProfileEntry(const std::string& section, const std::string& 
 
 void CWinApp::LoadStdProfileSettings(size_t maxRecent) {
     recentFiles_ = std::make_unique<CRecentFileList>(maxRecent);
-    recentFiles_->ReadList(*this);
+    std::vector<std::string> stored;
+    for (size_t n = 0; n < maxRecent; ++n)
+        stored.push_back(GetProfileString(kRecentFileSection, CRecentFileList::EntryName(n)));
+    recentFiles_->ReadList(stored);
 }
 
 void CWinApp::AddToRecentFileList(const std::string& path) {
@@ -149,6 +152,14 @@ bool CWinApp::OnCommand(int) {
 
 int CWinApp::ExitInstance() {
     // An unchanged list stays as it is in the store, gaps and all.
-    if (recentFiles_ && recentFiles_->Changed()) recentFiles_->WriteList(*this);
+    if (!recentFiles_ || !recentFiles_->Changed()) return 0;
+    const std::vector<std::string> stored = recentFiles_->StoredList();
+    for (size_t n = 0; n < stored.size(); ++n) {
+        const std::string entry = CRecentFileList::EntryName(n);
+        if (stored[n].empty())
+            DeleteProfileEntry(kRecentFileSection, entry);
+        else
+            WriteProfileString(kRecentFileSection, entry, stored[n]);
+    }
     return 0;
 }

@@ -13,10 +13,6 @@
 
 class CDialog;
 
-// First and last command of the recent-file entries in the File menu.
-constexpr int kFirstRecentFileCommand = 57616;
-constexpr int kLastRecentFileCommand = 57631;
-
 class CWinApp {
   public:
     CWinApp();

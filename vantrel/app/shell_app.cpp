@@ -16,10 +16,6 @@ constexpr size_t kRecentFiles = 9;
 
 } // namespace
 
-CShellApp& ShellApp() {
-    return static_cast<CShellApp&>(*CurrentApp());
-}
-
 bool CShellApp::RegisterShellClass() {
     WNDCLASSA windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
@@ -47,10 +43,12 @@ bool CShellApp::InitInstance() {
     if (!settings.LoadSettings()) return false;
 
     {
-        CShellDlg shell(settings);
+        CShellDlg shell(settings, [this] { OnMainWindowShown(); });
         mainWindow = &shell;
         shell_ = &shell;
         shell.DoModal();
+        // The help window belongs to the main window, which has closed.
+        help_.Close();
         shell_ = nullptr;
         mainWindow = nullptr;
     }

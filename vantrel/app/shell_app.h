@@ -16,13 +16,6 @@ class CShellApp : public CWinApp {
 
     // The recent-file entries and the help command.
     bool OnCommand(int id) override;
-    // Closes the help window when the main window goes.
-    void CloseHelp() { help_.Close(); }
-    // Registers the class and creates the hidden window by which a second
-    // copy finds this one. The main window calls it once it is on the
-    // screen: a copy started before then would have nothing to bring
-    // forward yet.
-    void OnMainWindowShown();
 
   protected:
     bool InitInstance() override;
@@ -30,11 +23,13 @@ class CShellApp : public CWinApp {
 
   private:
     bool RegisterShellClass();
+    // Registers the class and creates the hidden window by which a second
+    // copy finds this one, once the main window is on the screen: a copy
+    // started before then would have nothing to bring forward yet.
+    void OnMainWindowShown();
 
     CHelpViewer help_;
     CInstanceWnd instanceWnd_;
     // The main window while it runs.
     CShellDlg* shell_ = nullptr;
 };
-
-CShellApp& ShellApp();

@@ -2,9 +2,10 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "app/about_dlg.h"
 #include "app/page_order.h"
-#include "app/shell_app.h"
 #include "app/shell_settings.h"
 #include "app/window_title.h"
 #include "common/command_table.h"
@@ -13,6 +14,7 @@
 #include "framework/dialog_focus.h"
 #include "framework/icon_button.h"
 #include "framework/screen_pixels.h"
+#include "framework/win_app.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -61,11 +63,11 @@ std::string CurrentFolder() {
 
 } // namespace
 
-CShellDlg::CShellDlg(ShellSettings& settings)
+CShellDlg::CShellDlg(ShellSettings& settings, std::function<void()> whenShown)
     : CDialog(IDD_SHELL, nullptr), tipDialog(this, settings),
       projectsPage(settings, settings, *this), designManagerPage(settings, settings, *this),
-      emailPage(settings, settings, *this),
-      settings_(settings), projectContext_{*this, settings, settings, projectsPage},
+      emailPage(settings, settings, *this), settings_(settings),
+      whenShown_(std::move(whenShown)), projectContext_{*this, settings, settings, projectsPage},
       toolContext_{*this, settings, settings}, pages_{{{"Projects", &projectsPage},
                                                        {"Design Manager", &designManagerPage},
                                                        {"E-mail", &emailPage}}} {
@@ -313,7 +315,7 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
         return true;
     }
     if (message == kShownMessage) {
-        ShellApp().OnMainWindowShown();
+        whenShown_();
         // No tip can show before the pointer has rested on a control for a while.
         toolTips_.Create(hwnd());
         // Some window systems map the owner above the tip it owns; a change
@@ -331,6 +333,5 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
 
 void CShellDlg::OnDestroy() {
     KillTimer(hwnd(), kTickTimer);
-    ShellApp().CloseHelp();
     DeleteDesignLog(settings_.logFile);
 }

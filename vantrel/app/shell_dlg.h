@@ -4,6 +4,7 @@
 // only as a ShellWindow.
 
 #include <array>
+#include <functional>
 
 #include "app/tip_dlg.h"
 #include "common/shell_window.h"
@@ -19,7 +20,8 @@ class ShellSettings;
 
 class CShellDlg : public CDialog, public ShellWindow {
   public:
-    explicit CShellDlg(ShellSettings& settings);
+    // whenShown runs once the window is on the screen, after its set-up.
+    CShellDlg(ShellSettings& settings, std::function<void()> whenShown);
 
     HWND Owner() const override { return hwnd(); }
     void UpdateTitle() override;
@@ -65,6 +67,7 @@ class CShellDlg : public CDialog, public ShellWindow {
     void StartTick();
 
     ShellSettings& settings_;
+    const std::function<void()> whenShown_;
     ProjectContext projectContext_;
     ToolContext toolContext_;
     const std::array<ShellPage, 3> pages_;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "common/launch_messages.h"
 #include "common/launch_program.h"
 #include "common/path_helpers.h"
@@ -22,8 +24,8 @@ std::string ExtensionOfPath(std::string_view path) {
 } // namespace
 
 CDesignLogWatcher::CDesignLogWatcher(const SuiteSettings& settings, ProjectData& project,
-                                     ShellWindow& window, DesignResults& results)
-    : settings_(settings), project_(project), window_(window), results_(results),
+                                     ShellWindow& window, ShowDesignResults showResults)
+    : settings_(settings), project_(project), window_(window), showResults_(std::move(showResults)),
       logPath_(settings.logFile) {}
 
 void CDesignLogWatcher::CheckDesignLog() {
@@ -35,7 +37,7 @@ void CDesignLogWatcher::CheckDesignLog() {
     });
     if (!read.read) return;
 
-    if (pass.clearResults) results_.SetResults(std::string());
+    if (pass.clearResults) showResults_(std::string());
     if (pass.modified) project_.modified = true;
     if (pass.schematicDesign) project_.schematicDesign = *pass.schematicDesign;
     if (pass.boardDesign) project_.boardDesign = *pass.boardDesign;
@@ -61,7 +63,7 @@ void CDesignLogWatcher::StartBoardEditor() {
 
 void CDesignLogWatcher::Warn(const std::string& warning) {
     window_.SelectPage(ShellWindow::kDesignManagerPage);
-    results_.SetResults(warning);
+    showResults_(warning);
     MessageBeep(0xFFFFFFFF);
     window_.BringToFront();
 }

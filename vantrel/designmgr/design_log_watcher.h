@@ -4,6 +4,7 @@
 // the design paths it names into the project, starts the board editor when
 // asked and warns when the board design has not passed its checks.
 
+#include <functional>
 #include <string>
 
 #include "designmgr/design_log_pass.h"
@@ -13,19 +14,13 @@ struct ProjectData;
 struct SuiteSettings;
 
 // Where a pass shows its result: the Design Manager page's results line.
-class DesignResults {
-  public:
-    virtual void SetResults(const std::string& text) = 0;
-
-  protected:
-    ~DesignResults() = default;
-};
+using ShowDesignResults = std::function<void(const std::string& text)>;
 
 class CDesignLogWatcher {
   public:
     // Follows the log that settings names now; later changes are not followed.
     CDesignLogWatcher(const SuiteSettings& settings, ProjectData& project, ShellWindow& window,
-                      DesignResults& results);
+                      ShowDesignResults showResults);
     virtual ~CDesignLogWatcher() = default;
     CDesignLogWatcher(const CDesignLogWatcher&) = delete;
     CDesignLogWatcher& operator=(const CDesignLogWatcher&) = delete;
@@ -40,7 +35,7 @@ class CDesignLogWatcher {
     const SuiteSettings& settings_;
     ProjectData& project_;
     ShellWindow& window_;
-    DesignResults& results_;
+    const ShowDesignResults showResults_;
     const std::string logPath_;
     // designPassed and the paths named last, kept from pass to pass.
     DesignLogMemory memory_;

@@ -6,7 +6,8 @@
 
 CDesignManager::CDesignManager(SuiteSettings& settings, ProjectData& project, ShellWindow& window)
     : CPropertyPage(kResourceId), settings_(settings), window_(window),
-      logWatcher_(settings, project, window, *this) {}
+      logWatcher_(settings, project, window,
+                  [this](const std::string& text) { SetResults(text); }) {}
 
 void CDesignManager::DoDataExchange(DataExchange& exchange) {
     exchange.Check(IDC_DESIGN_MANAGER_ACTIVE, switchCopy_);

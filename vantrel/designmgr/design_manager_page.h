@@ -14,14 +14,14 @@ class ShellWindow;
 struct ProjectData;
 struct SuiteSettings;
 
-class CDesignManager : public CPropertyPage, public DesignResults {
+class CDesignManager : public CPropertyPage {
   public:
     static constexpr int kResourceId = IDD_DESIGN_MANAGER_PAGE;
 
     CDesignManager(SuiteSettings& settings, ProjectData& project, ShellWindow& window);
 
     // The results line shows text.
-    void SetResults(const std::string& text) override;
+    void SetResults(const std::string& text);
     // Each second, first of the tick's steps: one pass of the log watcher.
     void OnTick(bool selected) override;
 

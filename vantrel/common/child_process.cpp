@@ -2,15 +2,7 @@
 
 #include <vector>
 
-namespace {
-
-void RepaintWindows() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
-        DispatchMessageA(&message);
-}
-
-} // namespace
+#include "common/repainting_wait.h"
 
 uint32_t ChildProcess::Start(const std::string& commandLine, const std::string& folder,
                              int showState) {
@@ -34,21 +26,12 @@ uint32_t ChildProcess::Start(const std::string& commandLine, const std::string& 
 
 ChildProcess::WaitResult ChildProcess::Wait(std::optional<uint32_t> limit) {
     if (process_ == nullptr) return WaitResult::Failed;
-    const DWORD start = GetTickCount();
-    for (;;) {
-        DWORD timeout = INFINITE;
-        if (limit) {
-            const DWORD passed = GetTickCount() - start;
-            if (passed >= *limit) return WaitResult::TimedOut;
-            timeout = *limit - passed;
-        }
-        const DWORD woken = MsgWaitForMultipleObjects(1, &process_, FALSE, timeout, QS_PAINT);
-        if (woken == WAIT_OBJECT_0) return WaitResult::Ended;
-        if (woken == WAIT_OBJECT_0 + 1) {
-            RepaintWindows();
-            continue;
-        }
-        if (woken == WAIT_TIMEOUT) return WaitResult::TimedOut;
+    switch (WaitRepainting(process_, limit)) {
+    case RepaintingWait::Signalled:
+        return WaitResult::Ended;
+    case RepaintingWait::TimedOut:
+        return WaitResult::TimedOut;
+    default:
         return WaitResult::Failed;
     }
 }

@@ -5,9 +5,9 @@
 #include <shellapi.h>
 
 #include "common/file_system.h"
-#include "common/launch_messages.h"
 #include "common/launch_program.h"
 #include "common/path_limits.h"
+#include "common/repainting_wait.h"
 #include "common/shell_window.h"
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
@@ -15,7 +15,6 @@
 #include "tools/command_line.h"
 #include "tools/current_folder.h"
 #include "tools/library_dialogs.h"
-#include "tools/repainting_pause.h"
 #include "tools/short_path.h"
 
 namespace {
@@ -26,7 +25,7 @@ constexpr uint32_t kListingPollMilliseconds = 1000;
 bool WaitForListing(const std::string& listing) {
     const DWORD start = GetTickCount();
     while (!PathExists(listing) && GetTickCount() - start < kListingWaitMilliseconds)
-        PauseRepainting(kListingPollMilliseconds);
+        WaitRepainting(nullptr, kListingPollMilliseconds);
     return PathExists(listing);
 }
 
@@ -75,7 +74,5 @@ void OnLibraryList(ShellWindow& window, const SuiteSettings& settings) {
         ShowMessage("Failed to create a listing of the library", window.Owner());
         return;
     }
-    const std::string commandLine = kTextEditorCommand + CommandWord(listing);
-    if (const uint32_t error = LaunchProgram(commandLine))
-        ShowMessage(LaunchFailureMessage(commandLine, error), window.Owner());
+    LaunchOrTell(window, kTextEditorCommand + CommandWord(listing));
 }

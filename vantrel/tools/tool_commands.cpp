@@ -20,15 +20,10 @@
 
 namespace {
 
-void Launch(ShellWindow& window, const std::string& commandLine) {
-    if (const uint32_t error = LaunchProgram(commandLine))
-        ShowMessage(LaunchFailureMessage(commandLine, error), window.Owner());
-}
-
 // Every way out of an editor start leaves the focus on the tab control.
 void StartEditor(ToolContext& context, const std::string& program, const std::string& design) {
     if (const auto commandLine = EditorCommandLine(program, design))
-        Launch(context.window, *commandLine);
+        LaunchOrTell(context.window, *commandLine);
     else
         ShowMessage(RefusedDesignPathMessage(design), context.window.Owner());
     context.window.FocusTabs();

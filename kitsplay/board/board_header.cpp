@@ -1,31 +1,15 @@
 #include "board/board_header.h"
 
-#include <charconv>
-#include <initializer_list>
-
 #include "board/technology_tables.h"
+#include "support/decimal_text.h"
 #include "support/write_text.h"
 
 namespace {
 
-// The numbers with ", " between them.
-void AppendNumbers(std::string& out, std::initializer_list<int> numbers) {
-    char text[6 * 13];
-    char* end = text;
-    for (int number : numbers) {
-        if (end != text) {
-            *end++ = ',';
-            *end++ = ' ';
-        }
-        end = std::to_chars(end, text + sizeof(text), number).ptr;
-    }
-    out.append(text, end);
-}
-
 void AppendPadRow(std::string& out, const char* tag, int row, const int16_t (&values)[5]) {
     out += tag;
     out += ' ';
-    AppendNumbers(out, {row, values[0], values[1], values[2], values[3], values[4]});
+    AppendNumbers(out, {row, values[0], values[1], values[2], values[3], values[4]}, ", ");
     out += ", 0, 0, 0, 0\n";
 }
 
@@ -62,7 +46,7 @@ std::string FixedTail() {
     for (int i = 0; i < kTtRowCount; ++i) {
         for (int row = kTtRows[i].first_row; row <= kTtRows[i].last_row; ++row) {
             out += "*TT ";
-            AppendNumbers(out, {row, kTtRows[i].first, kTtRows[i].second});
+            AppendNumbers(out, {row, kTtRows[i].first, kTtRows[i].second}, ", ");
             out += '\n';
         }
     }
@@ -70,7 +54,7 @@ std::string FixedTail() {
     for (int i = 0; i < kTdRowCount; ++i) {
         for (int row = kTdRows[i].first_row; row <= kTdRows[i].last_row; ++row) {
             out += "*TD ";
-            AppendNumbers(out, {row, kTdRows[i].value});
+            AppendNumbers(out, {row, kTdRows[i].value}, ", ");
             out += '\n';
         }
     }

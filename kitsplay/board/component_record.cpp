@@ -1,20 +1,11 @@
 #include "board/component_record.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "front/page_setup.h"
+#include "support/decimal_text.h"
 #include "support/write_text.h"
-
-namespace {
-
-void AppendDecimal(std::string& out, int32_t value) {
-    char digits[12];
-    out.append(digits, std::to_chars(digits, digits + sizeof(digits), value).ptr);
-}
-
-} // namespace
 
 std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
     const void* end = std::memchr(part.name, '\0', sizeof(part.name));
@@ -38,27 +29,20 @@ std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16
     py -= py % grid;
     int16_t text_x = static_cast<int16_t>(static_cast<int16_t>(part.xmin + part.xmax) / 2);
     std::string text = ",";
-    AppendDecimal(text, text_x);
-    text += ',';
-    AppendDecimal(text, text_y);
+    AppendNumbers(text, {text_x, text_y}, ",");
     text += ",0,71,100,100";
-    AppendDecimal(out, px);
-    out += ',';
-    AppendDecimal(out, py);
+    AppendNumbers(out, {px, py}, ",");
     out += ",0";
     out += text;
     out += text;
     out += "\r\n0,0,0,0,0,-1,0\r\n";
 
-    static const char kPad[] = "65535 ffffffff ";
-    static const std::string kFourPads = std::string(kPad) + kPad + kPad + kPad + "\r\n";
-    for (int pad = 4; pad <= part.pin_count; pad += 4)
-        out += kFourPads;
-    if (part.pin_count > 0 && part.pin_count % 4 != 0) {
-        for (int pad = 0; pad < part.pin_count % 4; ++pad)
-            out += kPad;
-        out += "\r\n";
+    // Four pads to a line.
+    for (int pad = 1; pad <= part.pin_count; ++pad) {
+        out += "65535 ffffffff ";
+        if (pad % 4 == 0) out += "\r\n";
     }
+    if (part.pin_count > 0 && part.pin_count % 4 != 0) out += "\r\n";
     out += ";\r\n";
     return out;
 }

@@ -1,7 +1,8 @@
 #include "schematic/sheet_format.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "support/decimal_text.h"
 
 const char kSheetClosing[] = "\r\n;\r\n\r\n**\r\n";
 
@@ -19,11 +20,7 @@ std::string SheetHeaderText(const char* library_arg, int32_t half_width, int32_t
 }
 
 std::string PlacementText(int32_t x, int32_t y, const std::string& name) {
-    char numbers[24];
-    char* end = std::to_chars(numbers, numbers + sizeof(numbers), x).ptr;
-    *end++ = ' ';
-    end = std::to_chars(end, numbers + sizeof(numbers), y).ptr;
     std::string text = "*C ";
-    text.append(numbers, end);
+    AppendNumbers(text, {x, y}, " ");
     return text + " 0 " + name + "\r\n;\r\n";
 }

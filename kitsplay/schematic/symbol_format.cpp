@@ -1,15 +1,18 @@
 #include "schematic/symbol_format.h"
 
-#include <charconv>
-#include <initializer_list>
+#include <algorithm>
+
+#include "support/decimal_text.h"
 
 namespace {
 
 // The block's text, handed over whenever a piece is full.
 class Pieces {
   public:
-    explicit Pieces(const std::function<bool(const std::string&)>& emit) : emit_(emit) {
-        text.reserve(kSymbolPieceSize + 1024);
+    // Room for a block of expected bytes, or for one piece of a larger one,
+    // so that the text grows only once.
+    Pieces(const std::function<bool(const std::string&)>& emit, size_t expected) : emit_(emit) {
+        text.reserve(std::min(expected, kSymbolPieceSize + 1024));
     }
     // After each line or list element: false once emit has failed.
     bool Next() { return text.size() < kSymbolPieceSize || Flush(); }
@@ -39,37 +42,28 @@ bool AppendList(Pieces& out, const std::vector<Record>& records,
     return true;
 }
 
-// At most eight numbers at a time.
-void AppendNumbers(std::string& out, std::initializer_list<int> values, char separator) {
-    char text[8 * 12];
-    char* end = text;
-    for (int value : values) {
-        if (end != text) *end++ = separator;
-        end = std::to_chars(end, text + sizeof(text), value).ptr;
-    }
-    out.append(text, end);
-}
-
 void AppendFourValues(std::string& line, const FourValueRecord& r) {
-    AppendNumbers(line, {r.a, r.b, r.x, r.y}, ',');
+    AppendNumbers(line, {r.a, r.b, r.x, r.y}, ",");
 }
 
 void AppendEightValues(std::string& line, const EightValueRecord& r) {
-    AppendNumbers(line, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]}, ',');
+    AppendNumbers(line, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]}, ",");
 }
 
 } // namespace
 
 bool FormatSymbolBlock(const std::string& name, const SymbolRecord& record,
                        const std::function<bool(const std::string&)>& emit) {
-    Pieces out(emit);
+    // The longest numbers of each line.
+    Pieces out(emit, 32 + name.size() + 12 * record.points.size() + 30 * record.four_values.size() +
+                         60 * record.eight_values.size() + 140 * record.attributes.size());
     out.text += "*S" + name + "\r\n";
-    AppendNumbers(out.text, {record.x_extent, record.y_extent}, ' ');
+    AppendNumbers(out.text, {record.x_extent, record.y_extent}, " ");
     out.text += "\r\n";
 
     for (size_t i = 0; i < record.points.size(); ++i) {
         if (i != 0) out.text += ',';
-        AppendNumbers(out.text, {record.points[i].x, record.points[i].y}, ',');
+        AppendNumbers(out.text, {record.points[i].x, record.points[i].y}, ",");
         if (!out.Next()) return false;
     }
     out.text += ";\r\n";
@@ -78,7 +72,7 @@ bool FormatSymbolBlock(const std::string& name, const SymbolRecord& record,
     if (!AppendList(out, record.eight_values, AppendEightValues)) return false;
 
     for (const AttributeRecord& r : record.attributes) {
-        AppendNumbers(out.text, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, ' ');
+        AppendNumbers(out.text, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, " ");
         out.text += ' ' + r.name + '=' + r.value + "\r\n";
         if (!out.Next()) return false;
     }

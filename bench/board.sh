@@ -46,7 +46,6 @@ for shapes in 100 750 1499; do
     mkdir -p "$work/P"
     describe "$shapes" >"$work/lib.txt"
     "$bin/mkboardlib" "$work/lib.txt" "$work/P/LIB.LIB"
-    decompile
     read -r run_us cp_us ratio < <(paired_medians decompile copy_both)
     printf '%7d %11d %11d %12d %10d %7s\n' "$shapes" "$(wc -c <"$work/P/LIB.LIB")" \
         "$(wc -c <"$work/P/LIB.ddf")" "$run_us" "$cp_us" "$ratio"

@@ -15,17 +15,14 @@ time_us() {
 # pair ratios.
 paired_medians() {
     local command=$1 yardstick=$2 k a b
-    local pairs_file
-    pairs_file=$(mktemp)
     "$command" && "$yardstick" # warm-up, not counted
     for ((k = 0; k < pairs; k++)); do
         time_us "$command"
         a=$elapsed
         time_us "$yardstick"
         b=$elapsed
-        echo "$a $b" >>"$pairs_file"
-    done
-    awk '
+        echo "$a $b"
+    done | awk '
         function median(values, n,   i, j, t) {
             for (i = 2; i <= n; i++)
                 for (j = i; j > 1 && values[j - 1] > values[j]; j--) {
@@ -35,6 +32,5 @@ paired_medians() {
         }
         { a[NR] = $1; b[NR] = $2; r[NR] = $1 / $2 }
         END { printf "%d %d %.2f\n", median(a, NR), median(b, NR), median(r, NR) }
-    ' "$pairs_file"
-    rm -f "$pairs_file"
+    '
 }

@@ -44,7 +44,6 @@ for count in 100 750 1499; do
     describe "$count" >"$dir/lib.txt"
     "$bin/mkschlib" "$dir/lib.txt" "$dir/PARTS/LIB.LIB"
     cd "$dir"
-    decompile
     read -r run_us cp_us ratio < <(paired_medians decompile copy_both)
     printf '%8d %10d %10d %12d %10d %7s\n' "$count" "$(wc -c <PARTS/LIB.LIB)" \
         "$(wc -c <PARTS/LIB.sch)" "$run_us" "$cp_us" "$ratio"

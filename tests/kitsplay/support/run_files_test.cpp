@@ -486,7 +486,8 @@ TEST(RunFaults, TheNewDesignTakesTheEarliersPlace) {
     fs::create_symlink("../GONE/REAL.ddf", folder.File(kBoard.Design()));
     ProgramResult result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(Tail(result.output, 29), "Cannot create PCBS\\LIB.ddf.\r\n") << result.output;
+    const std::string refusal = "Cannot create PCBS\\LIB.ddf.\r\n";
+    EXPECT_EQ(Tail(result.output, refusal.size()), refusal) << result.output;
     EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
     for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/REAL.D$$", "KEEP/REAL.DD$"})
         EXPECT_FALSE(fs::exists(folder.File(left))) << left;

@@ -28,8 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string cleaned = CleanRevisionNumber(project.version);
     if (cleaned.find("..") != std::string::npos) std::abort();
-    IncrementVersion(project.version);
-    IncrementVersion(cleaned);
+    // One more: the same digits with one changed, or a "1" in front.
+    for (const std::string& number : {project.version, cleaned}) {
+        const std::string next = IncrementVersion(number);
+        if (next.find_first_of("0123456789") == std::string::npos ||
+            next.size() < number.size() || next.size() > number.size() + 1)
+            std::abort();
+    }
 
     const ProjectKey keys[] = {ProjectKey::SchematicDesign, ProjectKey::BoardDesign,
                                ProjectKey::Engineer,        ProjectKey::Description,

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One more: the same digits with one changed, or a "1" in front.
     for (const std::string& number : {project.version, cleaned}) {
         const std::string next = IncrementVersion(number);
-        if (next.find_first_of("0123456789") == std::string::npos ||
-            next.size() < number.size() || next.size() > number.size() + 1)
+        if (next.find_first_of("0123456789") == std::string::npos || next.size() < number.size() ||
+            next.size() > number.size() + 1)
             std::abort();
     }
 

@@ -47,26 +47,15 @@ template <class Condition> void RequireWithin(Condition condition, const std::st
             what + " (waited " + std::to_string(kStartDeadline.count() / 1000) + " s)");
 }
 
-// The suite the sample project lives in: stand-ins for the editors in the
-// suite folder with the shell's sample tips, the suite's folders in the
-// registry and no settings of the shell. tour.sh has put the sample project
-// and its designs in place.
-void PrepareMachine() {
-    ClearMakerKey();
-    InstallSuite();
+// The suite the sample project lives in: the rig's machine with the shell's
+// sample tips and the Design Manager switched on, as the suite's programs
+// expect. tour.sh has put the sample project and its designs in place.
+void PrepareTourMachine() {
     const auto tips = ReadFileBytes(TestProgramFolder() + "Tipofday.txt");
     Require(tips.has_value(), "Tipofday.txt beside the shell");
-    WriteTipFile(*tips);
-    // The Design Manager is switched on, as the suite's programs expect.
-    std::string profile = TypicalSuiteProfile(kSuiteFolder);
-    const std::string off = "DesignManagerActive=0";
-    profile.replace(profile.find(off), off.size(), "DesignManagerActive=1");
-    WriteSuiteProfile(profile);
+    rig::PrepareMachine(*tips);
+    SetDesignManagerActive(true);
     DeleteFileA((std::string(kSuiteFolder) + "\\dmlog.txt").c_str());
-    SetRegistryString(kSuiteDirectoriesKey, "Project Path", kProjectFolder);
-    SetRegistryString(kSuiteDirectoriesKey, "Sheet Path", "C:\\TessaronRig\\Sheets");
-    SetRegistryString(kBoardDirectoriesKey, "PCBs Path", "C:\\TessaronRig\\Boards");
-    SetRegistryString(kBoardDirectoriesKey, "Library Path", "C:\\TessaronRig\\Libraries");
     Require(ReadFileBytes(kSampleProject).has_value(), std::string(kSampleProject) + " in place");
 }
 
@@ -261,7 +250,7 @@ class Tour {
 
 int main(int argc, char** argv) {
     try {
-        PrepareMachine();
+        PrepareTourMachine();
         if (argc > 1 && std::string(argv[1]) == "--prepare") {
             // By hand the shell starts on the sample project.
             SetRegistryString(kShellSettingKey, "LastFile", kSampleProject);

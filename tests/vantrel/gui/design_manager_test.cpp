@@ -42,7 +42,7 @@ class DesignManagerTest : public ProjectsGuiTest {
     void SetUp() override {
         ProjectsGuiTest::SetUp();
         DeleteFileA(kLog.c_str());
-        SwitchDesignManager(true);
+        SetDesignManagerActive(true);
     }
     void TearDown() override {
         CloseBoardEditor();
@@ -56,22 +56,6 @@ class DesignManagerTest : public ProjectsGuiTest {
                   kStartDeadline);
         if (editor) PostMessageA(editor, WM_CLOSE, 0, 0);
         WaitUntil([] { return FindWindowA("PXWIN32", nullptr) == nullptr; }, kActionDeadline);
-    }
-    static void SwitchDesignManager(bool on) {
-        WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", on ? "1" : "0",
-                                   SuiteProfilePath().c_str());
-    }
-    // A whole tick has run since the call. Each tick rebuilds the title
-    // after its pass over the log, so the second rewrite of a title set
-    // from here ends a pass that began after the call.
-    static bool ATickPasses(HWND window) {
-        for (int i = 0; i < 2; ++i) {
-            SetWindowTextA(window, "waiting for a tick");
-            if (!WaitUntil([&] { return WindowText(window) != "waiting for a tick"; },
-                           kActionDeadline))
-                return false;
-        }
-        return true;
     }
 };
 
@@ -178,7 +162,7 @@ TEST_F(DesignManagerTest, ABoardPathTheSystemCannotTakeIsNeverUsed) {
 
 TEST_F(DesignManagerTest, ABoardEditorThatCannotStartIsReportedAndTheLogStillGoes) {
     WriteSuiteProfile(TypicalSuiteProfile(std::string("C:\\TessaronRig\\Nowhere")));
-    SwitchDesignManager(true);
+    SetDesignManagerActive(true);
     WriteFileBytes(kLog, LogLine(1, kSchematic) + LogLine(5, "-"));
     ShellProcess shell;
     const HWND window = StartShell(shell);
@@ -192,7 +176,7 @@ TEST_F(DesignManagerTest, ABoardEditorThatCannotStartIsReportedAndTheLogStillGoe
 }
 
 TEST_F(DesignManagerTest, SwitchedOffTheLogIsNeitherReadNorDeletedUntilSwitchedOn) {
-    SwitchDesignManager(false);
+    SetDesignManagerActive(false);
     WriteFileBytes(kLog, LogLine(1, kSchematic) + LogLine(12, "x"));
     ShellProcess shell;
     const HWND window = StartShell(shell);
@@ -209,16 +193,12 @@ TEST_F(DesignManagerTest, SwitchedOffTheLogIsNeitherReadNorDeletedUntilSwitchedO
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     ClickButton(GetParent(box), kDesignManagerBox);
-    EXPECT_TRUE(WaitUntil(
-        [] { return SuiteProfileValue("DesignManager Windows", "DesignManagerActive") == "1"; },
-        kActionDeadline));
+    EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
     EXPECT_TRUE(WaitUntil([&] { return !Exists(kLog); }, kActionDeadline));
     EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
 
     ClickButton(GetParent(box), kDesignManagerBox);
-    EXPECT_TRUE(WaitUntil(
-        [] { return SuiteProfileValue("DesignManager Windows", "DesignManagerActive") == "0"; },
-        kActionDeadline));
+    EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "0"; }, kActionDeadline));
 }
 
 // What the board design's checks said survives from pass to pass and across

@@ -53,12 +53,18 @@ class LibraryCompileTest : public ToolsGuiTest {
         PostCommand(confirm, IDYES);
         ASSERT_TRUE(WaitUntil([&] { return IsWindow(confirm) == FALSE; }, kActionDeadline));
     }
-    // The whole command up to the compiler's end and the window's return.
-    void Compile(ShellProcess& shell, HWND window, const std::string& typedSources,
-                 const std::string& destination, bool replace = false) {
+    // Runs Compile through both dialogs: `typedSources` in the first,
+    // `destination` in the second, confirmed when it is to be replaced.
+    void ReachCompiler(ShellProcess& shell, HWND window, const std::string& typedSources,
+                       const std::string& destination, bool replace = false) {
         const HWND dialog = ChooseSources(shell, window, typedSources);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NO_FATAL_FAILURE(ChooseDestination(shell, dialog, destination, replace));
+    }
+    // The whole command up to the compiler's end and the window's return.
+    void Compile(ShellProcess& shell, HWND window, const std::string& typedSources,
+                 const std::string& destination, bool replace = false) {
+        ASSERT_NO_FATAL_FAILURE(ReachCompiler(shell, window, typedSources, destination, replace));
         CompilerHasRun(window);
     }
     void CompilerHasRun(HWND window) {
@@ -189,9 +195,8 @@ TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByt
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    const HWND dialog = ChooseSources(shell, window, BoardPath("AMP.DDF"));
-    ASSERT_NE(dialog, nullptr);
-    ChooseDestination(shell, dialog, LibraryPath("AMP.L55"), true);
+    ASSERT_NO_FATAL_FAILURE(
+        ReachCompiler(shell, window, BoardPath("AMP.DDF"), LibraryPath("AMP.L55"), true));
     const HWND box = shell.WaitForMessageBox();
     ASSERT_NE(box, nullptr);
     // The box may be up a moment before its text is.
@@ -259,9 +264,8 @@ TEST_F(LibraryCompileTest, ALibraryThatCannotBeEmptiedIsLeftAsItIs) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    const HWND dialog = ChooseSources(shell, window, BoardPath("AMP.DDF"));
-    ASSERT_NE(dialog, nullptr);
-    ChooseDestination(shell, dialog, LibraryPath("HELD.L55"), true);
+    ASSERT_NO_FATAL_FAILURE(
+        ReachCompiler(shell, window, BoardPath("AMP.DDF"), LibraryPath("HELD.L55"), true));
     AnswerMessageBox(shell, "Could not create " + LibraryPath("HELD.L55"));
     EXPECT_TRUE(StandInStarts("shapepak.exe").empty());
     EXPECT_TRUE(FolderHoldsOnly("HELD.L55"));
@@ -279,10 +283,9 @@ TEST_F(LibraryCompileTest, ADestinationThatIsOneOfTheSourcesIsRefused) {
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
-    const HWND dialog = ChooseSources(shell, window, "\"AMP.DDF\" \"PSU.DDF\"");
-    ASSERT_NE(dialog, nullptr);
     // Named by its short form, it is still the same file.
-    ChooseDestination(shell, dialog, ShortPath(BoardPath("PSU.DDF")), true);
+    ASSERT_NO_FATAL_FAILURE(ReachCompiler(shell, window, "\"AMP.DDF\" \"PSU.DDF\"",
+                                          ShortPath(BoardPath("PSU.DDF")), true));
     // The dialog may give the name back long or as typed.
     const HWND box = shell.WaitForMessageBox();
     ASSERT_NE(box, nullptr);

@@ -171,8 +171,7 @@ TEST_F(LibraryListTest, NoListingWithinFifteenSeconds) {
     // The tick takes over a schematic that the Design Manager log names.
     const std::string log = SuitePath("dmlog.txt");
     const std::string logged = "C:\\TessaronRig\\Sheets\\logged.tssch";
-    WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", "1",
-                               SuiteProfilePath().c_str());
+    SetDesignManagerActive(true);
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);

@@ -33,6 +33,25 @@ void TypeInto(HWND control, const std::string& text) {
         SendWithin(control, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
+void SetDesignManagerActive(bool on) {
+    WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", on ? "1" : "0",
+                               SuiteProfilePath().c_str());
+}
+
+std::optional<std::string> DesignManagerActive() {
+    return SuiteProfileValue("DesignManager Windows", "DesignManagerActive");
+}
+
+bool ATickPasses(HWND mainWindow) {
+    for (int i = 0; i < 2; ++i) {
+        SetWindowTextA(mainWindow, "waiting for a tick");
+        if (!WaitUntil([&] { return WindowText(mainWindow) != "waiting for a tick"; },
+                       kActionDeadline))
+            return false;
+    }
+    return true;
+}
+
 void ChooseFileInDialog(HWND dialog, const std::string& path) {
     // The file-name box: a combo box in the explorer-style dialog, an edit before it.
     constexpr int kFileNameCombo = 1148;

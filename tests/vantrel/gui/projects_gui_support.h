@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ std::string PageText(HWND mainWindow, int id);
 void FocusControl(HWND mainWindow, HWND control);
 // Types the text into the control as keyboard characters, replacing its content.
 void TypeInto(HWND control, const std::string& text);
+
+// Switches the Design Manager on or off in Tessaron.ini.
+void SetDesignManagerActive(bool on);
+// The Design Manager's switch as Tessaron.ini holds it: "1" on, "0" off.
+std::optional<std::string> DesignManagerActive();
+// A whole tick of the shell has run since the call. Each tick rebuilds the
+// title after its pass over the log, so the second rewrite of a title set
+// from here ends a pass that began after the call.
+bool ATickPasses(HWND mainWindow);
 
 // Types a full path into an open or save dialog and confirms it.
 void ChooseFileInDialog(HWND dialog, const std::string& path);

@@ -69,8 +69,7 @@ class SupportMailFileTest : public ProjectsGuiTest {
 
         WriteSuiteProfile(TypicalSuiteProfile(kSuiteFolder) + "SupportAddress=" + kAddress +
                           "\r\n");
-        WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", "1",
-                                   SuiteProfilePath().c_str());
+        SetDesignManagerActive(true);
         CreateDirectoryA("C:\\TessaronRig\\Sheets", nullptr);
         CreateDirectoryA("C:\\TessaronRig\\Boards", nullptr);
         WriteFileBytes(kSchematic, AllByteValues());
@@ -92,10 +91,6 @@ class SupportMailFileTest : public ProjectsGuiTest {
         RegSetValueExA(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                        static_cast<DWORD>(value.size() + 1));
         RegCloseKey(handle);
-    }
-
-    static std::string DesignManagerSwitch() {
-        return SuiteProfileValue("DesignManager Windows", "DesignManagerActive").value_or("");
     }
 
     // Starts the shell on a project with both designs, shows the E-mail page,
@@ -152,13 +147,13 @@ TEST_F(SupportMailFileTest, YesSavesTheMessageInTheProjectFolderAndOpensIt) {
         const HWND question = AskAfterSending(shell, comment);
         ASSERT_NE(question, nullptr);
         // The Design Manager is off while the question is open.
-        EXPECT_EQ(DesignManagerSwitch(), "0");
+        EXPECT_EQ(DesignManagerActive(), "0");
         PostCommand(question, IDYES);
 
         const HWND dialog = shell.WaitForDialog(kSaveDialog);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(WindowText(GetDlgItem(dialog, 1148)), "Vantrel support question.eml");
-        EXPECT_EQ(DesignManagerSwitch(), "0");
+        EXPECT_EQ(DesignManagerActive(), "0");
         // Saved where the dialog starts: the project's folder.
         PostCommand(dialog, IDOK);
         ASSERT_TRUE(
@@ -182,7 +177,7 @@ TEST_F(SupportMailFileTest, YesSavesTheMessageInTheProjectFolderAndOpensIt) {
         // Nothing else was left in the folder, no temporary file either.
         EXPECT_EQ(FilesInFolder(kProjectFolder),
                   (std::vector<std::string>{"Vantrel support question.eml", "amp.tsp"}));
-        EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
+        EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
         ASSERT_TRUE(shell.CloseAndWait());
     }
 }
@@ -203,7 +198,7 @@ TEST_F(SupportMailFileTest, AFullDiskIsReportedAndLeavesNoFile) {
     ASSERT_NE(dialog, nullptr);
     ChooseFileInDialog(dialog, path);
     AnswerMessageBox(shell, "Could not save the e-mail file " + path + ".");
-    EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
+    EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
     EXPECT_EQ(FilesInFolder(disk), std::vector<std::string>{}) << "not even a temporary file";
     EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
     ASSERT_TRUE(shell.CloseAndWait());
@@ -222,7 +217,7 @@ TEST_F(SupportMailFileTest, NoOrCancelLeavesNothingBehind) {
             PostCommand(dialog, IDCANCEL);
             EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kActionDeadline));
         }
-        EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
+        EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
         EXPECT_EQ(shell.VisibleDialog(kSaveDialog), nullptr);
         EXPECT_EQ(FilesInFolder(kProjectFolder), (std::vector<std::string>{"amp.tsp"}));
         EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());

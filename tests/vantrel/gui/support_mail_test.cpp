@@ -37,7 +37,7 @@ class SupportMailTest : public ProjectsGuiTest {
         // The switch is on, so that its return in Tessaron.ini marks the
         // end of a send.
         WriteSuiteProfile(TypicalSuiteProfile(kSuiteFolder));
-        SetDesignManager("1");
+        SetDesignManagerActive(true);
         // The system's loader takes the library beside the program.
         SetRegistryString(kMailOverrideKey, "mapi32", "native");
         SetEnvironmentVariableA("FAKE_MAPI_RECORD", record_.c_str());
@@ -55,13 +55,6 @@ class SupportMailTest : public ProjectsGuiTest {
         DeleteFileA(kBoardFile);
     }
 
-    static void SetDesignManager(const char* value) {
-        WritePrivateProfileStringA("DesignManager Windows", "DesignManagerActive", value,
-                                   SuiteProfilePath().c_str());
-    }
-    static std::optional<std::string> DesignManagerSwitch() {
-        return SuiteProfileValue("DesignManager Windows", "DesignManagerActive");
-    }
     std::string Record() const { return ReadFileBytes(record_).value_or(""); }
 
     // The E-mail page of a running shell, in front.
@@ -85,7 +78,7 @@ class SupportMailTest : public ProjectsGuiTest {
         const size_t before = Record().size();
         ClickButton(page, kSendButton);
         return WaitUntil([&] { return Record().size() > before; }, kActionDeadline) &&
-               WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline);
+               WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline);
     }
     // Presses "Send e-mail" and answers the message it shows; the switch is
     // off while the message shows and back on after.
@@ -94,9 +87,9 @@ class SupportMailTest : public ProjectsGuiTest {
         const HWND box = shell.WaitForMessageBox();
         ASSERT_NE(box, nullptr) << "no message: " << message;
         EXPECT_EQ(MessageBoxText(box), message);
-        EXPECT_EQ(DesignManagerSwitch(), "0");
+        EXPECT_EQ(DesignManagerActive(), "0");
         PostCommand(box, IDOK);
-        EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
+        EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
     }
 
     const std::string record_ = std::string(kSuiteFolder) + "\\mapi_record.txt";
@@ -161,7 +154,7 @@ TEST_F(SupportMailTest, ARunningQuillonRefusesTheSchematicAndTheSwitchComesBack)
     }
     EXPECT_EQ(Record(), "");
     ASSERT_TRUE(shell.CloseAndWait());
-    EXPECT_EQ(DesignManagerSwitch(), "1");
+    EXPECT_EQ(DesignManagerActive(), "1");
 }
 
 TEST_F(SupportMailTest, ALongCommentReachesTheMailClientCutTo259) {
@@ -214,7 +207,7 @@ TEST_F(SupportMailTest, WithoutAMailClientNothingIsSent) {
                      "Save the message with its attachments as an e-mail file, to send from any "
                      "mail program?",
                      IDNO);
-    EXPECT_TRUE(WaitUntil([] { return DesignManagerSwitch() == "1"; }, kActionDeadline));
+    EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
     EXPECT_EQ(Record(), "");
 }
 
@@ -279,7 +272,7 @@ TEST_F(SupportMailTest, TheLogTheSchematicAndTheBoardGoInThisOrder) {
 TEST_F(SupportMailTest, TheDesignManagerIsBackAsItWasAfterASend) {
     for (const char* before : {"0", "1"}) {
         SCOPED_TRACE(before);
-        SetDesignManager(before);
+        SetDesignManagerActive(std::string(before) == "1");
         DeleteFileA(kLog.c_str());
         ShellProcess shell;
         const HWND window = StartShell(shell);
@@ -296,15 +289,11 @@ TEST_F(SupportMailTest, TheDesignManagerIsBackAsItWasAfterASend) {
                 kActionDeadline));
         } else {
             // Two title rewrites after the send: a whole tick has passed.
-            for (int i = 0; i < 2; ++i) {
-                SetWindowTextA(window, "waiting for a tick");
-                ASSERT_TRUE(WaitUntil([&] { return WindowText(window) != "waiting for a tick"; },
-                                      kActionDeadline));
-            }
+            ASSERT_TRUE(ATickPasses(window));
             EXPECT_EQ(SelectedTab(window), kEmailTab);
             EXPECT_NE(GetFileAttributesA(kLog.c_str()), INVALID_FILE_ATTRIBUTES);
         }
-        EXPECT_EQ(DesignManagerSwitch(), before);
+        EXPECT_EQ(DesignManagerActive(), before);
         ASSERT_TRUE(shell.CloseAndWait());
     }
 }

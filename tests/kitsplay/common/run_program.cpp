@@ -51,6 +51,16 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
         write_end = CreateFileA(stdout_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                                 OPEN_EXISTING, 0, nullptr);
     }
+    // Standard error goes to a file of its own, so that a chatty program can
+    // never block on one pipe while the other is being read.
+    char error_path[MAX_PATH];
+    char temp_folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp_folder);
+    GetTempFileNameA(temp_folder, "kse", 0, error_path);
+    HANDLE error_file =
+        CreateFileA(error_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherit, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (error_file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot capture stderr");
     std::string command = Quote(KitsplayPath().string());
     for (const auto& arg : args)
         command += " " + Quote(arg);
@@ -58,11 +68,12 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = write_end;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    startup.hStdError = error_file;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION process{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
                         &startup, &process)) {
+        CloseHandle(error_file);
         throw std::runtime_error("cannot start " + command);
     }
     CloseHandle(write_end);
@@ -77,6 +88,12 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     result.status = static_cast<int>(code & 0xFF);
+    SetFilePointer(error_file, 0, nullptr, FILE_BEGIN);
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(error_file, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+        result.errors.append(buffer, got);
+    CloseHandle(error_file);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     return result;
@@ -87,6 +104,12 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
     ProgramResult result;
     int pipe_ends[2] = {-1, -1};
     if (stdout_path.empty() && pipe(pipe_ends) != 0) throw std::runtime_error("pipe");
+    // Standard error goes to an unnamed file, so that a chatty program can
+    // never block on one pipe while the other is being read.
+    std::string error_template = (fs::temp_directory_path() / "kitsplay-stderr-XXXXXX").string();
+    int error_file = mkstemp(error_template.data());
+    if (error_file < 0) throw std::runtime_error("mkstemp");
+    unlink(error_template.c_str());
     const std::string program = KitsplayPath().string();
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork");
@@ -96,6 +119,8 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
         if (out < 0) _exit(127);
         dup2(out, STDOUT_FILENO);
         if (!stdout_path.empty()) close(out);
+        dup2(error_file, STDERR_FILENO);
+        close(error_file);
         if (pipe_ends[0] >= 0) {
             close(pipe_ends[0]);
             close(pipe_ends[1]);
@@ -119,6 +144,12 @@ ProgramResult Run(const std::string& folder, const std::vector<std::string>& arg
     int status = 0;
     waitpid(child, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    char buffer[4096];
+    ssize_t got;
+    while ((got = pread(error_file, buffer, sizeof(buffer),
+                        static_cast<off_t>(result.errors.size()))) > 0)
+        result.errors.append(buffer, static_cast<size_t>(got));
+    close(error_file);
     return result;
 }
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real kitsplay program, as a user would, in a folder of the test's
-// choosing, and captures the bytes it writes to standard output.
+// choosing, and captures the bytes it writes to standard output and to
+// standard error.
 
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 struct ProgramResult {
     int status = -1;
     std::string output;
+    std::string errors; // standard error, kept apart from the console texts
 };
 
 // The program, beside the test binary.

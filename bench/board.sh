@@ -74,7 +74,7 @@ for size in "200 400 30" "2000 4000 300"; do
     measure "1499 ($mb MB)" P/LIB.LIB P/LIB.ddf "${decompile[@]}"
 done
 rm -rf "$work/P" "$work/copy"/*
-table_footing "${PAIRS:-31} (large: $large_pairs)" kitsplay
+table_footing "${PAIRS:-31} (large libraries: $large_pairs)" kitsplay
 
 echo
 echo "kitsview drawing the design against one cp of the design and the picture"

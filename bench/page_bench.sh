@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What bench/board.sh and bench/schematic.sh share (sourced, not run): the
 # programs, a work folder under the system's temp folder that is removed on
 # exit, also on Ctrl-C, and the rows of figures. A row times a run in turn
@@ -73,7 +74,8 @@ measure() {
 }
 
 table_footing() {
-    echo "(ms: medians of $1 paired runs; ratio: the median of the pairs' $2 / cp, where"
-    echo " cp is one process copying the file read and the file written; KiB: peak"
-    echo " resident memory of one run)"
+    echo "(ms: medians of $1 paired runs;"
+    echo " ratio: the median of the pairs' $2 / cp;"
+    echo " cp: one process copying the file read and the file written;"
+    echo " KiB: peak resident memory of one run)"
 }

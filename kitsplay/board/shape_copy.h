@@ -3,9 +3,10 @@
 
 #include <cstdio>
 
+#include "model/part_table.h"
 #include "support/library_reader.h"
 
-// With library positioned at the text of slot's shape: copies the text to
-// temp, line by line, and sets the slot's extent and pin_count. The end of
+// With library positioned at the text of entry's shape: copies the text to
+// temp, line by line, and sets the entry's extent and pin_count. The end of
 // the file ends the shape early; that is no error.
-void CopyShape(int slot, LibraryReader& library, std::FILE* temp);
+void CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp);

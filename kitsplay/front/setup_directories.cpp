@@ -7,24 +7,7 @@
 #include "support/setup_file.h"
 #include "support/text_case.h"
 
-char SchLibDir[kPathMax + 1] = "QLLIB\\";
-char SheetDir[kPathMax + 1] = "SCH\\";
-char BoardLibDir[kPathMax + 1] = "PXLIB\\";
-char DesignDir[kPathMax + 1] = "PCBS\\";
-
 namespace {
-
-const KeywordEntry kSchematicKeywords[] = {
-    {"LIBPA", SchLibDir, kKeywordText, kPathMax},
-    {"SCHPA", SheetDir, kKeywordText, kPathMax},
-    {"", nullptr, 0, 0},
-};
-
-const KeywordEntry kBoardKeywords[] = {
-    {"LIBPA", BoardLibDir, kKeywordText, kPathMax},
-    {"DDFPA", DesignDir, kKeywordText, kPathMax},
-    {"", nullptr, 0, 0},
-};
 
 void Settle(char* folder) {
     size_t length = std::strlen(folder);
@@ -33,6 +16,7 @@ void Settle(char* folder) {
     UpperCaseInPlace(folder);
 }
 
+// table stores into library_dir and other_dir.
 void ReadEditorSetup(const char* file_name, const char* reading, const KeywordEntry* table,
                      char* library_dir, char* other_dir) {
     if (FileExists(file_name)) {
@@ -45,11 +29,22 @@ void ReadEditorSetup(const char* file_name, const char* reading, const KeywordEn
 
 } // namespace
 
-void ReadSetupDirectories(char mode) {
-    if (mode == 'C')
-        ReadEditorSetup("QUILN.SET", "Reading QUILN.SET.\r\n\r\n", kSchematicKeywords, SchLibDir,
-                        SheetDir);
-    else if (mode == 'B')
-        ReadEditorSetup("PLEXR.SET", "Reading PLEXR.SET.\r\n\r\n", kBoardKeywords, BoardLibDir,
-                        DesignDir);
+void ReadSetupDirectories(char mode, SetupFolders& folders) {
+    if (mode == 'C') {
+        const KeywordEntry keywords[] = {
+            {"LIBPA", folders.sch_lib_dir, kKeywordText, kPathMax},
+            {"SCHPA", folders.sheet_dir, kKeywordText, kPathMax},
+            {"", nullptr, 0, 0},
+        };
+        ReadEditorSetup("QUILN.SET", "Reading QUILN.SET.\r\n\r\n", keywords, folders.sch_lib_dir,
+                        folders.sheet_dir);
+    } else if (mode == 'B') {
+        const KeywordEntry keywords[] = {
+            {"LIBPA", folders.board_lib_dir, kKeywordText, kPathMax},
+            {"DDFPA", folders.design_dir, kKeywordText, kPathMax},
+            {"", nullptr, 0, 0},
+        };
+        ReadEditorSetup("PLEXR.SET", "Reading PLEXR.SET.\r\n\r\n", keywords, folders.board_lib_dir,
+                        folders.design_dir);
+    }
 }

@@ -24,8 +24,7 @@ int RunDecompile(const char* library_path, const char* output_path, PartTable& p
         !SetExtension(stand_in, output_path, texts.stand_in_extension))
         return FailWith("Cannot create %s.\r\n", temp_path);
     RunFiles files;
-    if (const char* refused = files.Start(library.get(), output_path, temp_path, stand_in))
-        return FailWith("Cannot create %s.\r\n", refused);
+    if (!files.Start(library.get(), output_path, temp_path, stand_in)) return 1;
 
     LibraryReader reader(library.get());
     if (!steps.ReadParts(reader, parts, files.temp())) return 1;

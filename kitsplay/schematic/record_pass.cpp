@@ -7,10 +7,10 @@
 #include "support/message.h"
 #include "support/write_text.h"
 
-int WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
-                           const TextAreas& areas, PartTable& parts, std::FILE* out) {
+bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
+                            const TextAreas& areas, PartTable& parts, std::FILE* out, int& count) {
     SymbolRecord record;
-    int count = 0;
+    count = 0;
     // After a failed write the records are still read, for their extents and
     // for the library's own errors, but no longer kept or formatted: the
     // failure is reported once the temporary file is finished.
@@ -22,7 +22,7 @@ int WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, Library
             !ReadSymbolRecord(records, names, values, areas, record,
                               writing ? RecordLists::Keep : RecordLists::Skip)) {
             PrintMessage(kLibraryReadError);
-            return -1;
+            return false;
         }
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
@@ -32,5 +32,5 @@ int WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, Library
                     return WriteText(out, piece);
                 });
     }
-    return count;
+    return true;
 }

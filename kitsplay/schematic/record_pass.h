@@ -12,8 +12,8 @@
 #include "support/library_reader.h"
 
 // The records are read through records, the attribute names and values each
-// through a reader of its own. Returns the number of symbols written, or -1
-// after "Error in reading library." when a record cannot be reached or an
-// attribute text is too long.
-int WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
-                           const TextAreas& areas, PartTable& parts, std::FILE* out);
+// through a reader of its own. count becomes the number of symbols written.
+// False after "Error in reading library." when a record cannot be reached or
+// an attribute text is too long.
+bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
+                            const TextAreas& areas, PartTable& parts, std::FILE* out, int& count);

@@ -37,8 +37,9 @@ class SchematicSteps : public RunSteps {
         TextAreas areas;
         if (!ReadSymbolDirectory(library, parts, areas)) return false;
         LibraryReader names(names_file_.get()), values(values_file_.get());
-        const int count = WriteSymbolDefinitions(library, names, values, areas, parts, temp);
-        if (count < 0) return false;
+        int count = 0;
+        if (!WriteSymbolDefinitions(library, names, values, areas, parts, temp, count))
+            return false;
         PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", count);
         return true;
     }

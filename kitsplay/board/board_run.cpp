@@ -1,5 +1,7 @@
 #include "board/board_run.h"
 
+#include <string>
+
 #include "board/board_directory.h"
 #include "board/board_header.h"
 #include "board/board_outline.h"
@@ -43,7 +45,7 @@ class BoardSteps : public RunSteps {
             std::fputs("*S", temp);
             std::fputs(part.name, temp);
             std::fputs("\r\n", temp);
-            CopyShape(part, library, temp);
+            CopyShape(part, library, temp, shape_text_);
         }
         PrintMessage("Number of shapes decompiled is %d\r\n", count_);
         return true;
@@ -95,6 +97,7 @@ class BoardSteps : public RunSteps {
     const RunPlan& plan_;
     const int32_t half_width_, half_height_;
     int count_ = 0;
+    std::string shape_text_;
     Page page_{};
 };
 

@@ -84,9 +84,7 @@ void CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
 
 } // namespace
 
-void CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp) {
-    // Kept from shape to shape, so that its memory is taken once.
-    static std::string text;
+void CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp, std::string& text) {
     ShapeCopier copier(library, temp, text);
     ShapeExtent extent;
     int16_t pins = 0;

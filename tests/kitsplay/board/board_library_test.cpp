@@ -32,7 +32,8 @@ class LibraryFile {
         reader_.Seek(parts_[slot].offset);
         const std::string temp = file_.folder().File("LIB.D$$");
         std::FILE* out = std::fopen(temp.c_str(), "wb");
-        CopyShape(parts_[slot], reader_, out);
+        std::string text;
+        CopyShape(parts_[slot], reader_, out, text);
         std::fclose(out);
         return file_.folder().Read("LIB.D$$");
     }

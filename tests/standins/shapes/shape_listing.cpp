@@ -29,10 +29,11 @@ std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scrat
     std::string listing = "Board library " + name + "\r\n\r\n" + Column("Shape", 13) +
                           "  Pads   X min   Y min   X max   Y max\r\n";
     int count = 0;
+    std::string text;
     for (; (*parts)[count].offset != 0; ++count) {
         PartEntry& part = (*parts)[count];
         if (!reader.Seek(part.offset)) return std::nullopt;
-        CopyShape(part, reader, scratch);
+        CopyShape(part, reader, scratch, text);
         listing += Column(part.name, 13) + Number(part.pin_count, 6) + Number(part.xmin, 8) +
                    Number(part.ymin, 8) + Number(part.xmax, 8) + Number(part.ymax, 8) + "\r\n";
     }

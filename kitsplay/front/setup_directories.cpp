@@ -16,10 +16,17 @@ void Settle(char* folder) {
     UpperCaseInPlace(folder);
 }
 
-// table stores into library_dir and other_dir.
-void ReadEditorSetup(const char* file_name, const char* reading, const KeywordEntry* table,
+// The setup file's LIBPA goes into library_dir, its other_keyword into
+// other_dir.
+void ReadEditorSetup(const char* file_name, const char* reading, const char* other_keyword,
                      char* library_dir, char* other_dir) {
     if (FileExists(file_name)) {
+        KeywordEntry table[] = {
+            {"LIBPA", library_dir, kKeywordText, kPathMax},
+            {"", other_dir, kKeywordText, kPathMax},
+            {"", nullptr, 0, 0},
+        };
+        std::strncpy(table[1].name, other_keyword, sizeof(table[1].name) - 1);
         ReadSetupFile(file_name, table, false);
         PrintMessage(reading);
     }
@@ -30,21 +37,10 @@ void ReadEditorSetup(const char* file_name, const char* reading, const KeywordEn
 } // namespace
 
 void ReadSetupDirectories(char mode, SetupFolders& folders) {
-    if (mode == 'C') {
-        const KeywordEntry keywords[] = {
-            {"LIBPA", folders.sch_lib_dir, kKeywordText, kPathMax},
-            {"SCHPA", folders.sheet_dir, kKeywordText, kPathMax},
-            {"", nullptr, 0, 0},
-        };
-        ReadEditorSetup("QUILN.SET", "Reading QUILN.SET.\r\n\r\n", keywords, folders.sch_lib_dir,
+    if (mode == 'C')
+        ReadEditorSetup("QUILN.SET", "Reading QUILN.SET.\r\n\r\n", "SCHPA", folders.sch_lib_dir,
                         folders.sheet_dir);
-    } else if (mode == 'B') {
-        const KeywordEntry keywords[] = {
-            {"LIBPA", folders.board_lib_dir, kKeywordText, kPathMax},
-            {"DDFPA", folders.design_dir, kKeywordText, kPathMax},
-            {"", nullptr, 0, 0},
-        };
-        ReadEditorSetup("PLEXR.SET", "Reading PLEXR.SET.\r\n\r\n", keywords, folders.board_lib_dir,
+    else if (mode == 'B')
+        ReadEditorSetup("PLEXR.SET", "Reading PLEXR.SET.\r\n\r\n", "DDFPA", folders.board_lib_dir,
                         folders.design_dir);
-    }
 }

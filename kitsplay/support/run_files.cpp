@@ -51,6 +51,13 @@ std::FILE* RunFiles::Stream(int fd, const char* mode, std::unique_ptr<char[]>& b
     return stream;
 }
 
+bool RunFiles::CloseDesign() {
+    const bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
+    const bool closed = std::fclose(design_) == 0;
+    design_ = nullptr;
+    return closed && stored;
+}
+
 void RunFiles::Discard() {
     InterruptsHeld held;
     if (design_) std::fclose(design_);

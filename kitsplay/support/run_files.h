@@ -44,6 +44,8 @@ class RunFiles {
                         const char* stand_in_path);
     // A stream on fd that writes through buffer, which it makes.
     std::FILE* Stream(int fd, const char* mode, std::unique_ptr<char[]>& buffer);
+    // Closes the design; false when anything written to it was not stored.
+    bool CloseDesign();
     void Discard();
 
     std::FILE* temp_ = nullptr;

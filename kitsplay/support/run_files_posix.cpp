@@ -192,9 +192,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
 bool RunFiles::Commit() {
     InterruptsHeld held;
     stage = kCommitting;
-    bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
-    stored = std::fclose(design_) == 0 && stored;
-    design_ = nullptr;
+    bool stored = CloseDesign();
     if (stored) {
         // The parts are in the design now. Emptied before the rename, which
         // starts the design's write-back, the temporary file goes at once

@@ -101,9 +101,7 @@ bool RunFiles::Commit() {
         for (;;)
             Sleep(INFINITE);
     }
-    bool stored = std::fflush(design_) == 0 && !std::ferror(design_);
-    stored = std::fclose(design_) == 0 && stored;
-    design_ = nullptr;
+    const bool stored = CloseDesign();
     if (!stored || !PutInPlace(stand_in_real, design_real)) {
         stage = kRunning;
         return false;

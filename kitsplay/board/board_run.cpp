@@ -19,8 +19,12 @@ constexpr int32_t kUnplacedHalfWidth = 3780;
 constexpr int32_t kUnplacedHalfHeight = 2362;
 
 constexpr RunTexts kBoardTexts{
-    "Opening  lib-file %s\r\n", "Cannot open %s\r\n", "Creating ddf-file %s\r\n", ".D$$", ".DD$",
-    "Error writing %s\r\n",
+    "Opening  lib-file %s\r\n", // opening
+    "Cannot open %s\r\n",       // cannot_open
+    "Creating ddf-file %s\r\n", // creating
+    ".D$$",                     // temp_extension
+    ".DD$",                     // stand_in_extension
+    "Error writing %s\r\n",     // cannot_write
 };
 
 struct Page {

@@ -11,8 +11,12 @@
 namespace {
 
 constexpr RunTexts kSchematicTexts{
-    "Opening library %s\r\n", "Cannot open : %s\r\n", "Creating sch-file %s\r\n", ".S$$", ".SC$",
-    "Cannot write %s.\r\n",
+    "Opening library %s\r\n",   // opening
+    "Cannot open : %s\r\n",     // cannot_open
+    "Creating sch-file %s\r\n", // creating
+    ".S$$",                     // temp_extension
+    ".SC$",                     // stand_in_extension
+    "Cannot write %s.\r\n",     // cannot_write
 };
 
 class SchematicSteps : public RunSteps {

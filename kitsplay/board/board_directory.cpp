@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "front/part_table.h"
-#include "front/paths.h"
 #include "support/binread.h"
 #include "support/message.h"
 
@@ -28,28 +26,29 @@ bool ReadName(LibraryReader& library, char (&name)[sizeof(PartEntry::name)]) {
     return true;
 }
 
-bool ReadError() {
-    PrintMessage("Error reading %s\r\n", LibraryPath);
+bool ReadError(const char* library_path) {
+    PrintMessage("Error reading %s\r\n", library_path);
     return false;
 }
 
 } // namespace
 
-bool ReadBoardDirectory(LibraryReader& library) {
-    std::memset(PartTable, 0, sizeof(PartTable));
+bool ReadBoardDirectory(LibraryReader& library, PartTable& parts, const char* library_path) {
+    parts.Clear();
     if (!library.Seek(0) || !ReadsMagic(library, kMagic)) {
-        PrintMessage("Not an Plexor library : %s\r\n", LibraryPath);
+        PrintMessage("Not an Plexor library : %s\r\n", library_path);
         return false;
     }
     for (int i = 0;; ++i) {
         long entry = kEntrySize * (i + 1);
-        if (!library.Seek(static_cast<uint32_t>(entry))) return ReadError();
+        if (!library.Seek(static_cast<uint32_t>(entry))) return ReadError(library_path);
         uint32_t offset = ReadLongLE(library);
         if (offset == 0) return true;
         // The slot after the last shape must stay free as the end slot.
-        if (i == kMaxParts) return ReadError();
-        PartTable[i].offset = offset;
-        if (!library.Seek(static_cast<uint32_t>(entry + kNameOffset))) return ReadError();
-        if (!ReadName(library, PartTable[i].name)) return ReadError();
+        if (i == kMaxParts) return ReadError(library_path);
+        parts[i].offset = offset;
+        if (!library.Seek(static_cast<uint32_t>(entry + kNameOffset)))
+            return ReadError(library_path);
+        if (!ReadName(library, parts[i].name)) return ReadError(library_path);
     }
 }

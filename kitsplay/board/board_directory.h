@@ -1,9 +1,11 @@
 #pragma once
 // The head of a board library: the magic and the directory of shapes.
 
+#include "model/part_table.h"
 #include "support/library_reader.h"
 
-// Checks the magic and loads the directory into PartTable (cleared first).
-// Returns false after printing its message on a wrong magic, a failed seek, a
-// name cut short or more shapes than the table holds.
-bool ReadBoardDirectory(LibraryReader& library);
+// Checks the magic and loads the directory into parts (cleared first).
+// Returns false after printing its message, which names library_path, on a
+// wrong magic, a failed seek, a name cut short or more shapes than the table
+// holds.
+bool ReadBoardDirectory(LibraryReader& library, PartTable& parts, const char* library_path);

@@ -1,14 +1,13 @@
 #include "board/board_outline.h"
 
-#include <cstdio>
+#include "support/decimal_text.h"
 
 std::string FormatBoardOutline(int32_t corner_x, int32_t corner_y) {
-    const long x = corner_x;
-    const long y = corner_y;
-    char outline[160];
+    const int32_t x = corner_x;
+    const int32_t y = corner_y;
+    std::string outline = "*SBOARD\r\n240 -240 100 0 100 100\r\n0 0 0 0 0 100\r\n0.000000\r\n";
     // The first point lies one unit in +x from the last, closing the outline.
-    std::snprintf(outline, sizeof(outline), "%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld,%ld;\r\n", -x + 1,
-                  -y, x, -y, x, y, -x, y, -x, -y);
-    return std::string("*SBOARD\r\n240 -240 100 0 100 100\r\n0 0 0 0 0 100\r\n0.000000\r\n") +
-           outline + ";\r\n;\r\n;\r\n";
+    AppendNumbers(outline, {-x + 1, -y, x, -y, x, y, -x, y, -x, -y}, ",");
+    outline += ";\r\n;\r\n;\r\n;\r\n";
+    return outline;
 }

@@ -1,20 +1,15 @@
 #include "board/board_run.h"
 
+#include <string>
+
 #include "board/board_directory.h"
 #include "board/board_header.h"
 #include "board/board_outline.h"
 #include "board/component_record.h"
 #include "board/shape_copy.h"
-#include "front/page_setup.h"
-#include "front/part_table.h"
-#include "front/paths.h"
-#include "front/placement.h"
-#include "support/file_copy.h"
-#include "support/library_reader.h"
+#include "model/placement.h"
+#include "model/run_skeleton.h"
 #include "support/message.h"
-#include "support/open_file.h"
-#include "support/run_failure.h"
-#include "support/run_files.h"
 #include "support/write_text.h"
 
 namespace {
@@ -23,99 +18,97 @@ namespace {
 constexpr int32_t kUnplacedHalfWidth = 3780;
 constexpr int32_t kUnplacedHalfHeight = 2362;
 
+constexpr RunTexts kBoardTexts{
+    "Opening  lib-file %s\r\n", // opening
+    "Cannot open %s\r\n",       // cannot_open
+    "Creating ddf-file %s\r\n", // creating
+    ".D$$",                     // temp_extension
+    ".DD$",                     // stand_in_extension
+    "Error writing %s\r\n",     // cannot_write
+};
+
 struct Page {
     int32_t half_width, half_height;
     int32_t x, y; // placement start corner
     bool searched;
 };
 
-// Copies every shape's text to temp; returns the number of shapes, or -1
-// after its message.
-int CopyShapes(LibraryReader& library, std::FILE* temp) {
-    int count = 0;
-    for (; count < kMaxParts && PartTable[count].offset != 0; ++count) {
-        const PartEntry& part = PartTable[count];
-        if (!library.Seek(part.offset)) {
-            PrintMessage("Error reading %s\r\n", LibraryPath);
-            return -1;
-        }
-        std::fputs("*S", temp);
-        std::fputs(part.name, temp);
-        std::fputs("\r\n", temp);
-        CopyShape(count, library, temp);
-    }
-    return count;
-}
+class BoardSteps : public RunSteps {
+  public:
+    BoardSteps(const RunPlan& plan, int32_t half_width, int32_t half_height)
+        : plan_(plan), half_width_(half_width), half_height_(half_height) {}
 
-Page SettlePage(int32_t half_width, int32_t half_height) {
-    Page page{};
-    if (!RunOptions.place) {
-        page.half_width = kUnplacedHalfWidth;
-        page.half_height = kUnplacedHalfHeight;
-        page.x = -kUnplacedHalfWidth;
-        page.y = -kUnplacedHalfHeight;
-        return page;
+    bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) override {
+        if (!ReadBoardDirectory(library, parts, plan_.library_path)) return false;
+        for (count_ = 0; count_ < kMaxParts && parts[count_].offset != 0; ++count_) {
+            PartEntry& part = parts[count_];
+            if (!library.Seek(part.offset)) {
+                PrintMessage("Error reading %s\r\n", plan_.library_path);
+                return false;
+            }
+            std::fputs("*S", temp);
+            std::fputs(part.name, temp);
+            std::fputs("\r\n", temp);
+            CopyShape(part, library, temp, shape_text_);
+        }
+        PrintMessage("Number of shapes decompiled is %d\r\n", count_);
+        return true;
     }
-    if (half_width == 0 && half_height == 0) {
-        PlaceCursor cursor{};
-        FindPageSize(cursor, page.half_width, page.half_height);
-        page.searched = true;
-    } else {
-        page.half_width = half_width;
-        page.half_height = half_height;
-    }
-    page.x = PageSetup.margin_x - page.half_width;
-    page.y = PageSetup.margin_y - page.half_height;
-    return page;
-}
 
-void PlaceComponents(std::FILE* design, const Page& page, int count) {
-    PlaceCursor cursor{page.x, page.y, 0};
-    for (int i = 0; i < count; ++i) {
-        WriteComponent(design, i, cursor);
-        if (PlaceNext(i, cursor, page.half_width, page.half_height, PageSetup.gap,
-                      PageSetup.grid) == 1) {
-            ReportPageFull(i + 1);
-            // A searched page is the best there is: every shape still gets its
-            // component.
-            if (!page.searched) return;
+    void SettlePage(const PartTable& parts) override {
+        if (!plan_.options.place) {
+            page_ = Page{kUnplacedHalfWidth, kUnplacedHalfHeight, -kUnplacedHalfWidth,
+                         -kUnplacedHalfHeight, false};
+            return;
+        }
+        if (half_width_ == 0 && half_height_ == 0) {
+            PlaceCursor cursor{};
+            FindPageSize(parts, plan_.page_setup, cursor, page_.half_width, page_.half_height);
+            page_.searched = true;
+        } else {
+            page_.half_width = half_width_;
+            page_.half_height = half_height_;
+        }
+        page_.x = plan_.page_setup.margin_x - page_.half_width;
+        page_.y = plan_.page_setup.margin_y - page_.half_height;
+    }
+
+    void WriteHead(std::FILE* design) override {
+        WriteBoardHeader(design, page_.half_width, page_.half_height);
+        WriteText(design, FormatBoardOutline(page_.x, page_.y));
+    }
+
+    void WriteTail(const PartTable& parts, std::FILE* design) override {
+        if (plan_.options.place) PlaceComponents(parts, design);
+        std::fputs(";\r\n", design);
+    }
+
+  private:
+    void PlaceComponents(const PartTable& parts, std::FILE* design) const {
+        PlaceCursor cursor{page_.x, page_.y, 0};
+        for (int i = 0; i < count_; ++i) {
+            WriteComponent(design, parts[i], cursor, plan_.page_setup.grid);
+            if (PlaceNext(parts, plan_.page_setup, i, cursor, page_.half_width,
+                          page_.half_height) == 1) {
+                ReportPageFull(i + 1);
+                // A searched page is the best there is: every shape still gets
+                // its component.
+                if (!page_.searched) return;
+            }
         }
     }
-}
+
+    const RunPlan& plan_;
+    const int32_t half_width_, half_height_;
+    int count_ = 0;
+    std::string shape_text_;
+    Page page_{};
+};
 
 } // namespace
 
-int DecompileBoardLibrary(int32_t half_width, int32_t half_height) {
-    PrintMessage("Opening  lib-file %s\r\n", LibraryPath);
-    OpenFile library;
-    if (!library.Open(LibraryPath, "rb")) return FailWith("Cannot open %s\r\n", LibraryPath);
-    PrintMessage("Creating ddf-file %s\r\n", DesignPath);
-    char stand_in[kPathMax + 1];
-    if (!SetExtension(TempPath, DesignPath, ".D$$") || !SetExtension(stand_in, DesignPath, ".DD$"))
-        return FailWith("Cannot create %s.\r\n", TempPath);
-    RunFiles files;
-    if (const char* refused = files.Start(library.get(), DesignPath, TempPath, stand_in))
-        return FailWith("Cannot create %s.\r\n", refused);
-
-    LibraryReader reader(library.get());
-    if (!ReadBoardDirectory(reader)) return 1;
-    int count = CopyShapes(reader, files.temp());
-    if (count < 0) return 1;
-    PrintMessage("Number of shapes decompiled is %d\r\n", count);
-
-    Page page = SettlePage(half_width, half_height);
-    if (!files.FinishTemp()) return FailWith("Error writing %s\r\n", TempPath);
-    WriteBoardHeader(files.design(), page.half_width, page.half_height);
-    std::string outline = FormatBoardOutline(page.x, page.y);
-    WriteText(files.design(), outline);
-
-    if (!files.RewindTemp()) return FailWith("Cannot open : %s\r\n", TempPath);
-    const CopyResult copied = CopyContent(files.temp(), files.design());
-    if (copied == CopyResult::kReadFailed) return FailWith("Error reading %s\r\n", TempPath);
-    if (copied == CopyResult::kWriteFailed) return FailWith("Error writing %s\r\n", DesignPath);
-
-    if (RunOptions.place) PlaceComponents(files.design(), page, count);
-    std::fputs(";\r\n", files.design());
-    if (!files.Commit()) return FailWith("Error writing %s\r\n", DesignPath);
-    return 0;
+int DecompileBoardLibrary(const RunPlan& plan, PartTable& parts, int32_t half_width,
+                          int32_t half_height) {
+    BoardSteps steps(plan, half_width, half_height);
+    return RunDecompile(plan.library_path, plan.design_path, parts, kBoardTexts, steps);
 }

@@ -1,7 +1,13 @@
 #pragma once
+// The board run: the plan's library becomes the board design at its
+// design_path.
+
 #include <cstdint>
 
-// The board run: LibraryPath becomes the board design DesignPath. The halves
-// of the page size are both 0 with /P when the page is to be searched.
-// Returns 0 on success, 1 on failure (after its own message).
-int DecompileBoardLibrary(int32_t half_width, int32_t half_height);
+#include "model/part_table.h"
+#include "model/run_plan.h"
+
+// The halves of the page size are both 0 with /P when the page is to be
+// searched. Returns 0 on success, 1 on failure (after its own message).
+int DecompileBoardLibrary(const RunPlan& plan, PartTable& parts, int32_t half_width,
+                          int32_t half_height);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "front/page_setup.h"
 #include "support/decimal_text.h"
 #include "support/write_text.h"
 
@@ -47,7 +46,8 @@ std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16
     return out;
 }
 
-void WriteComponent(std::FILE* design, int slot, const PlaceCursor& cursor) {
-    std::string record = FormatComponent(PartTable[slot], cursor.x, cursor.y, PageSetup.grid);
+void WriteComponent(std::FILE* design, const PartEntry& part, const PlaceCursor& cursor,
+                    int16_t grid) {
+    std::string record = FormatComponent(part, cursor.x, cursor.y, grid);
     WriteText(design, record);
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "board/shape_lines.h"
-#include "front/part_table.h"
 #include "support/write_text.h"
 
 namespace {
@@ -85,15 +84,12 @@ void CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
 
 } // namespace
 
-void CopyShape(int slot, LibraryReader& library, std::FILE* temp) {
-    // Kept from shape to shape, so that its memory is taken once.
-    static std::string text;
+void CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp, std::string& text) {
     ShapeCopier copier(library, temp, text);
     ShapeExtent extent;
     int16_t pins = 0;
     CopySections(copier, extent, pins);
     copier.Finish();
-    PartEntry& entry = PartTable[slot];
     entry.xmin = extent.xmin;
     entry.ymin = extent.ymin;
     entry.xmax = extent.xmax;

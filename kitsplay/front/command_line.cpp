@@ -3,8 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "front/page_setup.h"
-#include "front/run_options.h"
 #include "support/dosfile.h"
 #include "support/message.h"
 #include "support/number_parse.h"
@@ -12,29 +10,36 @@
 
 namespace {
 
-void ReadOption(const std::string& arg) {
+void ReadOption(const std::string& arg, RunPlan& plan) {
+    RunOptions& options = plan.options;
     switch (arg[1]) {
     case 'B':
-        RunOptions.mode_board = true;
-        PageSetup = kBoardPageSetup;
+        options.mode_board = true;
+        plan.page_setup = kBoardPageSetup;
         break;
     case 'C':
-        RunOptions.mode_schematic = true;
-        PageSetup = kSchematicPageSetup;
+        options.mode_schematic = true;
+        plan.page_setup = kSchematicPageSetup;
         break;
     case 'P':
-        RunOptions.place = true;
+        options.place = true;
         break;
     case 'X':
-        RunOptions.x_size = SizeArgument(arg.c_str());
+        options.x_size = SizeArgument(arg.c_str());
         break;
     case 'Y':
-        RunOptions.y_size = SizeArgument(arg.c_str());
+        options.y_size = SizeArgument(arg.c_str());
         break;
     default:
         PrintMessage("\r\nIllegal option given %c", arg[1]);
         break;
     }
+}
+
+RunMode ModeGivenFirst(const char* arg) {
+    if (SameIgnoringCase(arg, "/C")) return RunMode::kSchematic;
+    if (SameIgnoringCase(arg, "/B")) return RunMode::kBoard;
+    return RunMode::kNone;
 }
 
 } // namespace
@@ -48,18 +53,21 @@ int32_t SizeArgument(const char* arg) {
     return *number == '\t' ? 0 : ParseNumber32(number);
 }
 
-void ReadArguments(int count, const char* const* args) {
-    RunOptions = RunOptionsData{};
+RunPlan ReadArguments(int count, const char* const* args) {
+    RunPlan plan;
+    if (count > 0) plan.mode = ModeGivenFirst(args[0]);
+    RunOptions& options = plan.options;
     bool library_seen = false;
     for (int i = 0; i < count; ++i) {
         std::string arg = UpperCased(args[i]);
         if (arg[0] == '/' && !StartsAtRootFolder(args[i])) {
-            ReadOption(arg);
+            ReadOption(arg, plan);
         } else if (!library_seen) {
             library_seen = true;
-            RunOptions.library_arg_too_long = arg.size() > static_cast<size_t>(kPathMax);
-            if (!RunOptions.library_arg_too_long)
-                std::memcpy(RunOptions.library_arg, arg.c_str(), arg.size() + 1);
+            options.library_arg_too_long = arg.size() > static_cast<size_t>(kPathMax);
+            if (!options.library_arg_too_long)
+                std::memcpy(options.library_arg, arg.c_str(), arg.size() + 1);
         }
     }
+    return plan;
 }

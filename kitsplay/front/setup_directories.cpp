@@ -7,24 +7,7 @@
 #include "support/setup_file.h"
 #include "support/text_case.h"
 
-char SchLibDir[kPathMax + 1] = "QLLIB\\";
-char SheetDir[kPathMax + 1] = "SCH\\";
-char BoardLibDir[kPathMax + 1] = "PXLIB\\";
-char DesignDir[kPathMax + 1] = "PCBS\\";
-
 namespace {
-
-const KeywordEntry kSchematicKeywords[] = {
-    {"LIBPA", SchLibDir, kKeywordText, kPathMax},
-    {"SCHPA", SheetDir, kKeywordText, kPathMax},
-    {"", nullptr, 0, 0},
-};
-
-const KeywordEntry kBoardKeywords[] = {
-    {"LIBPA", BoardLibDir, kKeywordText, kPathMax},
-    {"DDFPA", DesignDir, kKeywordText, kPathMax},
-    {"", nullptr, 0, 0},
-};
 
 void Settle(char* folder) {
     size_t length = std::strlen(folder);
@@ -33,9 +16,17 @@ void Settle(char* folder) {
     UpperCaseInPlace(folder);
 }
 
-void ReadEditorSetup(const char* file_name, const char* reading, const KeywordEntry* table,
+// The setup file's LIBPA goes into library_dir, its other_keyword into
+// other_dir.
+void ReadEditorSetup(const char* file_name, const char* reading, const char* other_keyword,
                      char* library_dir, char* other_dir) {
     if (FileExists(file_name)) {
+        KeywordEntry table[] = {
+            {"LIBPA", library_dir, kKeywordText, kPathMax},
+            {"", other_dir, kKeywordText, kPathMax},
+            {"", nullptr, 0, 0},
+        };
+        std::strncpy(table[1].name, other_keyword, sizeof(table[1].name) - 1);
         ReadSetupFile(file_name, table, false);
         PrintMessage(reading);
     }
@@ -45,11 +36,11 @@ void ReadEditorSetup(const char* file_name, const char* reading, const KeywordEn
 
 } // namespace
 
-void ReadSetupDirectories(char mode) {
+void ReadSetupDirectories(char mode, SetupFolders& folders) {
     if (mode == 'C')
-        ReadEditorSetup("QUILN.SET", "Reading QUILN.SET.\r\n\r\n", kSchematicKeywords, SchLibDir,
-                        SheetDir);
+        ReadEditorSetup("QUILN.SET", "Reading QUILN.SET.\r\n\r\n", "SCHPA", folders.sch_lib_dir,
+                        folders.sheet_dir);
     else if (mode == 'B')
-        ReadEditorSetup("PLEXR.SET", "Reading PLEXR.SET.\r\n\r\n", kBoardKeywords, BoardLibDir,
-                        DesignDir);
+        ReadEditorSetup("PLEXR.SET", "Reading PLEXR.SET.\r\n\r\n", "DDFPA", folders.board_lib_dir,
+                        folders.design_dir);
 }

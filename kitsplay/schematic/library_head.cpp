@@ -1,8 +1,5 @@
 #include "schematic/library_head.h"
 
-#include <cstring>
-
-#include "front/part_table.h"
 #include "schematic/library_errors.h"
 #include "support/binread.h"
 #include "support/message.h"
@@ -10,7 +7,7 @@
 namespace {
 
 constexpr char kSignature[] = "Tessaron LIB";
-constexpr long kAreaOffsets = 26;
+constexpr uint32_t kAreaOffsets = 26;
 constexpr int kNameSize = 13;
 
 bool Fail() {
@@ -20,14 +17,13 @@ bool Fail() {
 
 } // namespace
 
-bool HasSymbolLibrarySignature(std::FILE* library) {
-    if (std::fseek(library, 0, SEEK_SET) != 0) return false;
-    return ReadsMagic(library, kSignature);
+bool HasSymbolLibrarySignature(LibraryReader& library) {
+    return library.Seek(0) && ReadsMagic(library, kSignature);
 }
 
-bool ReadSymbolDirectory(std::FILE* library, TextAreas& areas) {
-    std::memset(PartTable, 0, sizeof(PartTable));
-    if (std::fseek(library, kAreaOffsets, SEEK_SET) != 0) return Fail();
+bool ReadSymbolDirectory(LibraryReader& library, PartTable& parts, TextAreas& areas) {
+    parts.Clear();
+    if (!library.Seek(kAreaOffsets)) return Fail();
     areas.name_area = ReadLongLE(library);
     areas.value_area = ReadLongLE(library);
     // The entries follow at offset 34, 22 bytes each, read in one stream.
@@ -35,7 +31,7 @@ bool ReadSymbolDirectory(std::FILE* library, TextAreas& areas) {
         int16_t tag = ReadWordLE(library);
         if (tag == 0) return true;
         if (i == kMaxParts) return Fail(); // the last slot must stay the end slot
-        PartEntry& entry = PartTable[i];
+        PartEntry& entry = parts[i];
         entry.dir_tag = tag;
         entry.offset = ReadLongLE(library);
         entry.dir_info = ReadWordLE(library);

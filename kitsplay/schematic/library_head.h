@@ -1,9 +1,11 @@
 #pragma once
 // The head of a schematic library: signature, text area offsets and the
-// symbol directory, which goes into PartTable.
+// symbol directory, which goes into the part table.
 
 #include <cstdint>
-#include <cstdio>
+
+#include "model/part_table.h"
+#include "support/library_reader.h"
 
 struct TextAreas {
     uint32_t name_area;  // file offset of the attribute names
@@ -12,9 +14,9 @@ struct TextAreas {
 
 // True when the file begins with "Tessaron LIB". Like a line read, the test
 // stops after a line feed, so a line feed among the 12 bytes fails it.
-bool HasSymbolLibrarySignature(std::FILE* library);
+bool HasSymbolLibrarySignature(LibraryReader& library);
 
-// Clears PartTable and fills it from the directory, up to the entry whose tag
-// is 0. Fails, after its message, on a name cut short by the end of the file
-// (a byte 255) or on more symbols than the table holds.
-bool ReadSymbolDirectory(std::FILE* library, TextAreas& areas);
+// Clears parts and fills it from the directory, up to the entry whose tag is
+// 0. Fails, after its message, on a name cut short by the end of the file (a
+// byte 255) or on more symbols than the table holds.
+bool ReadSymbolDirectory(LibraryReader& library, PartTable& parts, TextAreas& areas);

@@ -1,31 +1,28 @@
 #include "schematic/record_pass.h"
 
-#include "front/part_table.h"
 #include "schematic/library_errors.h"
 #include "schematic/record_reader.h"
 #include "schematic/sheet_format.h"
 #include "schematic/symbol_format.h"
-#include "support/library_reader.h"
 #include "support/message.h"
 #include "support/write_text.h"
 
-int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE* values_file,
-                           const TextAreas& areas, std::FILE* out) {
-    LibraryReader records(library), names(names_file), values(values_file);
+bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
+                            const TextAreas& areas, PartTable& parts, std::FILE* out, int& count) {
     SymbolRecord record;
-    int count = 0;
+    count = 0;
     // After a failed write the records are still read, for their extents and
     // for the library's own errors, but no longer kept or formatted: the
     // failure is reported once the temporary file is finished.
     bool writing = true;
     // The directory pass leaves the last slot's offset 0, so this ends.
-    for (; PartTable[count].offset != 0; ++count) {
-        PartEntry& entry = PartTable[count];
+    for (; parts[count].offset != 0; ++count) {
+        PartEntry& entry = parts[count];
         if (!records.Seek(entry.offset) ||
             !ReadSymbolRecord(records, names, values, areas, record,
                               writing ? RecordLists::Keep : RecordLists::Skip)) {
             PrintMessage(kLibraryReadError);
-            return -1;
+            return false;
         }
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
@@ -35,5 +32,5 @@ int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE*
                     return WriteText(out, piece);
                 });
     }
-    return count;
+    return true;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// The record pass: every symbol of PartTable, in table order up to the first
-// slot whose offset is 0, read from the library and written as a definition
-// block. Each slot's extent becomes its xmax and ymax. After the first write
-// that fails nothing more is written: the output's error stays set for the
-// caller to find when it finishes the file.
+// The record pass: every symbol of the part table, in table order up to the
+// first slot whose offset is 0, read from the library and written as a
+// definition block. Each slot's extent becomes its xmax and ymax. After the
+// first write that fails nothing more is written: the output's error stays
+// set for the caller to find when it finishes the file.
 
 #include <cstdio>
 
+#include "model/part_table.h"
 #include "schematic/library_head.h"
+#include "support/library_reader.h"
 
-// Returns the number of symbols written, or -1 after "Error in reading
-// library." when a record cannot be reached or an attribute text is too long.
-int WriteSymbolDefinitions(std::FILE* library, std::FILE* names_file, std::FILE* values_file,
-                           const TextAreas& areas, std::FILE* out);
+// The records are read through records, the attribute names and values each
+// through a reader of its own. count becomes the number of symbols written.
+// False after "Error in reading library." when a record cannot be reached or
+// an attribute text is too long.
+bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
+                            const TextAreas& areas, PartTable& parts, std::FILE* out, int& count);

@@ -1,57 +1,81 @@
 #include "schematic/schematic_run.h"
 
-#include <cstdio>
-
-#include "front/paths.h"
-#include "front/placement.h"
-#include "front/run_options.h"
+#include "model/placement.h"
+#include "model/run_skeleton.h"
 #include "schematic/library_head.h"
 #include "schematic/record_pass.h"
 #include "schematic/sheet_writer.h"
-#include "support/file_copy.h"
 #include "support/message.h"
 #include "support/open_file.h"
-#include "support/run_failure.h"
-#include "support/run_files.h"
 
-int DecompileSchematicLibrary(const char* library_arg, int32_t half_width, int32_t half_height) {
-    PrintMessage("Opening library %s\r\n", LibraryPath);
-    OpenFile library;
-    if (!library.Open(LibraryPath, "rb")) return FailWith("Cannot open : %s\r\n", LibraryPath);
+namespace {
+
+constexpr RunTexts kSchematicTexts{
+    "Opening library %s\r\n",   // opening
+    "Cannot open : %s\r\n",     // cannot_open
+    "Creating sch-file %s\r\n", // creating
+    ".S$$",                     // temp_extension
+    ".SC$",                     // stand_in_extension
+    "Cannot write %s.\r\n",     // cannot_write
+};
+
+class SchematicSteps : public RunSteps {
+  public:
+    SchematicSteps(const RunPlan& plan, int32_t half_width, int32_t half_height)
+        : plan_(plan), half_width_(half_width), half_height_(half_height) {}
+
     // The attribute names and values are read through handles of their own,
     // so that the record being read, and each text area, keeps its position.
-    OpenFile names_file, values_file;
-    if (!names_file.Open(LibraryPath, "rb") || !values_file.Open(LibraryPath, "rb"))
-        return FailWith("Cannot open %s.\r\n", LibraryPath);
-    PrintMessage("Creating sch-file %s\r\n", SheetPath);
-    char stand_in[kPathMax + 1];
-    if (!SetExtension(TempPath, SheetPath, ".S$$") || !SetExtension(stand_in, SheetPath, ".SC$"))
-        return FailWith("Cannot create %s.\r\n", TempPath);
-    RunFiles files;
-    if (const char* refused = files.Start(library.get(), SheetPath, TempPath, stand_in))
-        return FailWith("Cannot create %s.\r\n", refused);
-    if (!HasSymbolLibrarySignature(library.get()))
-        return FailWith("Not an Quillon library : %s\r\n", LibraryPath);
-    TextAreas areas;
-    if (!ReadSymbolDirectory(library.get(), areas)) return 1;
-    const int count = WriteSymbolDefinitions(library.get(), names_file.get(), values_file.get(),
-                                             areas, files.temp());
-    if (count < 0) return 1;
-    PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", count);
-
-    if (RunOptions.place && half_width == 0 && half_height == 0) {
-        PlaceCursor cursor{};
-        FindPageSize(cursor, half_width, half_height);
+    bool OpenSources(const char* library_path) override {
+        if (names_file_.Open(library_path, "rb") && values_file_.Open(library_path, "rb"))
+            return true;
+        PrintMessage("Cannot open %s.\r\n", library_path);
+        return false;
     }
-    if (!files.FinishTemp()) return FailWith("Cannot write %s.\r\n", TempPath);
-    WriteSheetHeader(files.design(), library_arg, half_width, half_height);
-    if (!files.RewindTemp()) return FailWith("Cannot open : %s\r\n", TempPath);
-    const CopyResult copied = CopyContent(files.temp(), files.design());
-    if (copied == CopyResult::kReadFailed) return FailWith("Error reading %s\r\n", TempPath);
-    if (copied == CopyResult::kWriteFailed) return FailWith("Cannot write %s.\r\n", SheetPath);
 
-    if (RunOptions.place) WritePlacements(files.design(), half_width, half_height);
-    WriteSheetClosing(files.design());
-    if (!files.Commit()) return FailWith("Cannot write %s.\r\n", SheetPath);
-    return 0;
+    bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) override {
+        if (!HasSymbolLibrarySignature(library)) {
+            PrintMessage("Not an Quillon library : %s\r\n", plan_.library_path);
+            return false;
+        }
+        TextAreas areas;
+        if (!ReadSymbolDirectory(library, parts, areas)) return false;
+        LibraryReader names(names_file_.get()), values(values_file_.get());
+        int count = 0;
+        if (!WriteSymbolDefinitions(library, names, values, areas, parts, temp, count))
+            return false;
+        PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", count);
+        return true;
+    }
+
+    void SettlePage(const PartTable& parts) override {
+        if (plan_.options.place && half_width_ == 0 && half_height_ == 0) {
+            PlaceCursor cursor{};
+            FindPageSize(parts, plan_.page_setup, cursor, half_width_, half_height_);
+        }
+    }
+
+    void WriteHead(std::FILE* sheet) override {
+        WriteSheetHeader(sheet, plan_.options.library_arg, half_width_, half_height_,
+                         plan_.page_setup.grid);
+    }
+
+    void WriteTail(const PartTable& parts, std::FILE* sheet) override {
+        if (plan_.options.place)
+            WritePlacements(sheet, parts, plan_.page_setup, half_width_, half_height_);
+        WriteSheetClosing(sheet);
+    }
+
+  private:
+    const RunPlan& plan_;
+    int32_t half_width_, half_height_;
+    OpenFile names_file_, values_file_;
+};
+
+} // namespace
+
+int DecompileSchematicLibrary(const RunPlan& plan, PartTable& parts, int32_t half_width,
+                              int32_t half_height) {
+    SchematicSteps steps(plan, half_width, half_height);
+    return RunDecompile(plan.library_path, plan.sheet_path, parts, kSchematicTexts, steps);
 }

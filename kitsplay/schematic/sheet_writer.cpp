@@ -2,23 +2,22 @@
 
 #include <string>
 
-#include "front/page_setup.h"
-#include "front/part_table.h"
-#include "front/placement.h"
+#include "model/placement.h"
 #include "schematic/sheet_format.h"
 #include "support/write_text.h"
 
 void WriteSheetHeader(std::FILE* sheet, const char* library_arg, int32_t half_width,
-                      int32_t half_height) {
-    WriteText(sheet, SheetHeaderText(library_arg, half_width, half_height, PageSetup.grid));
+                      int32_t half_height, int16_t grid) {
+    WriteText(sheet, SheetHeaderText(library_arg, half_width, half_height, grid));
 }
 
-void WritePlacements(std::FILE* sheet, int32_t half_width, int32_t half_height) {
+void WritePlacements(std::FILE* sheet, const PartTable& parts, const PageSetup& setup,
+                     int32_t half_width, int32_t half_height) {
     PlaceCursor cursor{};
-    MoveToStart(cursor, half_width, half_height);
-    for (int i = 0; PartTable[i].offset != 0; ++i) {
-        WriteText(sheet, PlacementText(cursor.x, cursor.y, SymbolName(PartTable[i].name)));
-        if (PlaceNext(i, cursor, half_width, half_height, PageSetup.gap, PageSetup.grid) == 1) {
+    MoveToStart(setup, cursor, half_width, half_height);
+    for (int i = 0; parts[i].offset != 0; ++i) {
+        WriteText(sheet, PlacementText(cursor.x, cursor.y, SymbolName(parts[i].name)));
+        if (PlaceNext(parts, setup, i, cursor, half_width, half_height) == 1) {
             ReportPageFull(i + 1);
             return;
         }

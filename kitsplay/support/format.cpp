@@ -56,6 +56,7 @@ struct Conversion {
     bool has_precision = false;
     size_t precision = 0;
     bool is_long = false;
+    char letter = 0; // the conversion's letter, as written
 };
 
 size_t ReadNumber(const char*& p) {
@@ -101,9 +102,103 @@ void Emit(Output& out, const Conversion& conversion, const char* body, size_t le
     out.Pad(fill, right);
 }
 
+// Reads what follows a "%": flags, width, precision, "l" and the letter,
+// which is NUL at the end of the format (then p stays on it).
+Conversion ReadConversion(const char*& p) {
+    Conversion conversion;
+    if (*p == '-' || *p == '|') conversion.justify = *p++;
+    if (*p == ' ' || *p == '+') conversion.sign = *p++;
+    if (*p == '0') {
+        conversion.pad = true;
+        ++p;
+    }
+    if (*p >= '0' && *p <= '9') {
+        conversion.has_width = true;
+        conversion.width = ReadNumber(p);
+    }
+    if (*p == '.') {
+        ++p;
+        conversion.has_precision = true;
+        conversion.precision = ReadNumber(p);
+    }
+    if (*p == 'l' || *p == 'L') {
+        conversion.is_long = true;
+        ++p;
+    }
+    conversion.letter = *p;
+    if (conversion.letter != '\0') ++p;
+    return conversion;
+}
+
+// Writes one conversion with its argument, if it takes one. A "p" takes its
+// pad character from the format at p.
+void WriteConversion(Output& out, const Conversion& conversion, const char*& p, va_list& args) {
+    char text[40];
+    const char letter = conversion.letter;
+    switch (LowerAscii(letter)) {
+    case 'c':
+        text[0] = static_cast<char>(static_cast<int16_t>(va_arg(args, int)));
+        Emit(out, conversion, text, 1, false);
+        break;
+    case 'd': {
+        int32_t value = conversion.is_long ? static_cast<int32_t>(va_arg(args, long))
+                                           : static_cast<int16_t>(va_arg(args, int));
+        size_t length = 0;
+        uint32_t magnitude = static_cast<uint32_t>(value);
+        if (value < 0) {
+            text[length++] = '-';
+            magnitude = 0u - magnitude;
+        }
+        length += Digits(magnitude, 10, text + length);
+        Emit(out, conversion, text, length, true);
+        break;
+    }
+    case 'u':
+    case 'o':
+    case 'x': {
+        uint32_t value = conversion.is_long ? static_cast<uint32_t>(va_arg(args, unsigned long))
+                                            : static_cast<uint16_t>(va_arg(args, unsigned));
+        unsigned base = LowerAscii(letter) == 'u' ? 10 : LowerAscii(letter) == 'o' ? 8 : 16;
+        Emit(out, conversion, text, Digits(value, base, text), true);
+        break;
+    }
+    case 's': {
+        const char* s = va_arg(args, const char*);
+        if (!s) s = "(null)";
+        size_t length = std::strlen(s);
+        if (conversion.has_precision && length > conversion.precision)
+            length = conversion.precision;
+        Emit(out, conversion, s, length, false);
+        break;
+    }
+    case '%':
+        out.Put('%');
+        break;
+    case 'p':
+        if (*p) pad_character = *p++;
+        break;
+    case 'e':
+    case 'f':
+    case 'g': {
+        static const char kNoFloat[] = "See StrFmtFlts()";
+        va_arg(args, double);
+        Emit(out, conversion, kNoFloat, sizeof(kNoFloat) - 1, false);
+        break;
+    }
+    default:
+        out.Put('%');
+        out.Put(letter);
+        break;
+    }
+}
+
 } // namespace
 
 size_t FormatText(char* out_buffer, const char* format, va_list args) {
+    // A copy of its own to hand on: where va_list is an array, the parameter
+    // is only a pointer.
+    va_list rest;
+    va_copy(rest, args);
     Output out(out_buffer);
     const char* p = format;
     while (*p) {
@@ -112,89 +207,14 @@ size_t FormatText(char* out_buffer, const char* format, va_list args) {
             continue;
         }
         ++p;
-        Conversion conversion;
-        if (*p == '-' || *p == '|') conversion.justify = *p++;
-        if (*p == ' ' || *p == '+') conversion.sign = *p++;
-        if (*p == '0') {
-            conversion.pad = true;
-            ++p;
-        }
-        if (*p >= '0' && *p <= '9') {
-            conversion.has_width = true;
-            conversion.width = ReadNumber(p);
-        }
-        if (*p == '.') {
-            ++p;
-            conversion.has_precision = true;
-            conversion.precision = ReadNumber(p);
-        }
-        if (*p == 'l' || *p == 'L') {
-            conversion.is_long = true;
-            ++p;
-        }
-        char letter = *p;
-        if (letter == '\0') {
+        const Conversion conversion = ReadConversion(p);
+        if (conversion.letter == '\0') {
             out.Put('%');
             break;
         }
-        ++p;
-        char text[40];
-        switch (LowerAscii(letter)) {
-        case 'c':
-            text[0] = static_cast<char>(static_cast<int16_t>(va_arg(args, int)));
-            Emit(out, conversion, text, 1, false);
-            break;
-        case 'd': {
-            int32_t value = conversion.is_long ? static_cast<int32_t>(va_arg(args, long))
-                                               : static_cast<int16_t>(va_arg(args, int));
-            size_t length = 0;
-            uint32_t magnitude = static_cast<uint32_t>(value);
-            if (value < 0) {
-                text[length++] = '-';
-                magnitude = 0u - magnitude;
-            }
-            length += Digits(magnitude, 10, text + length);
-            Emit(out, conversion, text, length, true);
-            break;
-        }
-        case 'u':
-        case 'o':
-        case 'x': {
-            uint32_t value = conversion.is_long ? static_cast<uint32_t>(va_arg(args, unsigned long))
-                                                : static_cast<uint16_t>(va_arg(args, unsigned));
-            unsigned base = LowerAscii(letter) == 'u' ? 10 : LowerAscii(letter) == 'o' ? 8 : 16;
-            Emit(out, conversion, text, Digits(value, base, text), true);
-            break;
-        }
-        case 's': {
-            const char* s = va_arg(args, const char*);
-            if (!s) s = "(null)";
-            size_t length = std::strlen(s);
-            if (conversion.has_precision && length > conversion.precision)
-                length = conversion.precision;
-            Emit(out, conversion, s, length, false);
-            break;
-        }
-        case '%':
-            out.Put('%');
-            break;
-        case 'p':
-            if (*p) pad_character = *p++;
-            break;
-        case 'e':
-        case 'f':
-        case 'g': {
-            static const char kNoFloat[] = "See StrFmtFlts()";
-            va_arg(args, double);
-            Emit(out, conversion, kNoFloat, sizeof(kNoFloat) - 1, false);
-            break;
-        }
-        default:
-            out.Put('%');
-            out.Put(letter);
-            break;
-        }
+        WriteConversion(out, conversion, p, rest);
     }
+    va_end(rest);
     return out.Finish();
 }
 

@@ -1,7 +1,5 @@
 #include "support/number_parse.h"
 
-NumberParseFlags LastNumberParse;
-
 namespace {
 
 int DigitValue(char c) {
@@ -17,7 +15,7 @@ bool IsBlank(char c) {
 
 // Reads a number in base with unsigned 32-bit wrap-around and records the
 // flags; the callers narrow the result.
-uint32_t Parse(const char* text, unsigned base, bool sign_allowed) {
+uint32_t Parse(const char* text, unsigned base, bool sign_allowed, NumberParseFlags* flags) {
     while (IsBlank(*text))
         ++text;
     bool negative = false;
@@ -29,28 +27,24 @@ uint32_t Parse(const char* text, unsigned base, bool sign_allowed) {
         value = value * base + static_cast<uint32_t>(DigitValue(*text));
         ++text;
     }
-    LastNumberParse.no_digits = text == digits;
+    const bool no_digits = text == digits;
     while (IsBlank(*text))
         ++text;
-    LastNumberParse.complete = *text == '\0';
+    if (flags) *flags = NumberParseFlags{no_digits, *text == '\0'};
     return negative ? 0u - value : value;
 }
 
 } // namespace
 
-int16_t ParseNumber16(const char* text, int base) {
+int16_t ParseNumber16(const char* text, int base, NumberParseFlags* flags) {
     if (base != 16 && base != 8) base = 10;
-    return static_cast<int16_t>(Parse(text, static_cast<unsigned>(base), base == 10));
+    return static_cast<int16_t>(Parse(text, static_cast<unsigned>(base), base == 10, flags));
 }
 
-uint16_t ParseUnsigned16(const char* text) {
-    return static_cast<uint16_t>(Parse(text, 10, false));
+int32_t ParseNumber32(const char* text, NumberParseFlags* flags) {
+    return static_cast<int32_t>(Parse(text, 10, true, flags));
 }
 
-int32_t ParseNumber32(const char* text) {
-    return static_cast<int32_t>(Parse(text, 10, true));
-}
-
-int32_t ParseHex32(const char* text) {
-    return static_cast<int32_t>(Parse(text, 16, false));
+int32_t ParseHex32(const char* text, NumberParseFlags* flags) {
+    return static_cast<int32_t>(Parse(text, 16, false, flags));
 }

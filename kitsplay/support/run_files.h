@@ -7,6 +7,7 @@
 // keeps its bytes. Nothing is ever written to the library.
 
 #include <cstdio>
+#include <memory>
 
 class RunFiles {
   public:
@@ -20,10 +21,10 @@ class RunFiles {
     // the open library, whatever name reached it, and that an earlier design
     // may be replaced; then takes and empties the temporary file and makes
     // the stand-in. For a design that is a symbolic link, both lie beside the
-    // file it points to. Null when ready; otherwise the path of the file that
-    // cannot be created (the design when its folder takes no new file).
-    const char* Start(std::FILE* library, const char* design_path, const char* temp_path,
-                      const char* stand_in_path);
+    // file it points to. False after "Cannot create <path>." naming the file
+    // that cannot be created (the design when its folder takes no new file).
+    bool Start(std::FILE* library, const char* design_path, const char* temp_path,
+               const char* stand_in_path);
 
     std::FILE* temp() const { return temp_; }
     std::FILE* design() const { return design_; }
@@ -38,10 +39,20 @@ class RunFiles {
     bool Commit();
 
   private:
+    // The platform's part of Start: null when ready, else the refused path.
+    const char* Refusal(std::FILE* library, const char* design_path, const char* temp_path,
+                        const char* stand_in_path);
+    // A stream on fd that writes through buffer, which it makes.
+    std::FILE* Stream(int fd, const char* mode, std::unique_ptr<char[]>& buffer);
+    // Closes the design; false when anything written to it was not stored.
+    bool CloseDesign();
     void Discard();
 
     std::FILE* temp_ = nullptr;
     std::FILE* design_ = nullptr;
+    // Declared after the streams, so that they go only once the streams are
+    // closed.
+    std::unique_ptr<char[]> temp_buffer_, design_buffer_;
 };
 
 // For the ways out that bypass the run (an interrupt, the fatal exit): removes

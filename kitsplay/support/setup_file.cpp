@@ -81,14 +81,16 @@ void StoreKeywordValue(ScanFile* scan, const KeywordEntry& entry, const char* va
         *static_cast<char*>(entry.target) = UpperAscii(value[0]);
         break;
     case kKeywordInt16: {
-        int16_t number = ParseNumber16(value, 10);
-        if (!LastNumberParse.complete) number = ParseNumber16(value, 16);
+        NumberParseFlags flags;
+        int16_t number = ParseNumber16(value, 10, &flags);
+        if (!flags.complete) number = ParseNumber16(value, 16);
         *static_cast<int16_t*>(entry.target) = number;
         break;
     }
     case kKeywordInt32: {
-        int32_t number = ParseNumber32(value);
-        if (!LastNumberParse.complete) number = ParseHex32(value);
+        NumberParseFlags flags;
+        int32_t number = ParseNumber32(value, &flags);
+        if (!flags.complete) number = ParseHex32(value);
         *static_cast<int32_t*>(entry.target) = number;
         break;
     }

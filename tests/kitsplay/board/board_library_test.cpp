@@ -8,40 +8,43 @@
 #include "board_library.h"
 #include "common/bytes_file.h"
 #include "common/stdout_capture.h"
-#include "front/part_table.h"
-#include "front/paths.h"
+#include "model/part_table.h"
 
 namespace {
 
 // A library built from a description in a fresh folder, open for reading,
-// with LibraryPath naming it as the run does.
+// with its own part table, named in messages by its path as the run does.
 class LibraryFile {
   public:
-    explicit LibraryFile(const std::string& bytes) : file_(bytes, "LIB.LIB"), reader_(file_.get()) {
-        std::snprintf(LibraryPath, sizeof(LibraryPath), "%s", file_.path().c_str());
-    }
+    explicit LibraryFile(const std::string& bytes)
+        : file_(bytes, "LIB.LIB"), reader_(file_.get()) {}
 
     // Reads the directory with the console captured.
     bool ReadDirectory(std::string& console) {
         StdoutCapture capture;
-        bool ok = ReadBoardDirectory(reader_);
+        bool ok = ReadBoardDirectory(reader_, parts_, path().c_str());
         console = capture.Finish();
         return ok;
     }
 
     // Copies the shape of slot into a file and returns what was written.
     std::string Copy(int slot) {
-        reader_.Seek(PartTable[slot].offset);
+        reader_.Seek(parts_[slot].offset);
         const std::string temp = file_.folder().File("LIB.D$$");
         std::FILE* out = std::fopen(temp.c_str(), "wb");
-        CopyShape(slot, reader_, out);
+        std::string text;
+        CopyShape(parts_[slot], reader_, out, text);
         std::fclose(out);
         return file_.folder().Read("LIB.D$$");
     }
 
+    const PartTable& parts() const { return parts_; }
+    std::string path() const { return file_.path(); }
+
   private:
     BytesFile file_;
     LibraryReader reader_;
+    PartTable parts_{};
 };
 
 std::string Shapes(int count, const char* name_prefix) {
@@ -56,13 +59,13 @@ TEST(BoardDirectory, LoadsNamesAndOffsetsInFileOrder) {
     std::string console;
     ASSERT_TRUE(library.ReadDirectory(console));
     EXPECT_EQ(console, "");
-    EXPECT_STREQ(PartTable[0].name, "DIP8");
-    EXPECT_STREQ(PartTable[1].name, "SO-16");
-    EXPECT_STREQ(PartTable[2].name, "ABCDEFGHIJKL"); // cut to 12
+    EXPECT_STREQ(library.parts()[0].name, "DIP8");
+    EXPECT_STREQ(library.parts()[1].name, "SO-16");
+    EXPECT_STREQ(library.parts()[2].name, "ABCDEFGHIJKL"); // cut to 12
     // Each shape of the structured form is four ";" lines of three bytes.
-    EXPECT_EQ(PartTable[0].offset, 22u * 5);
-    EXPECT_EQ(PartTable[1].offset, 22u * 5 + 12);
-    EXPECT_EQ(PartTable[3].offset, 0u);
+    EXPECT_EQ(library.parts()[0].offset, 22u * 5);
+    EXPECT_EQ(library.parts()[1].offset, 22u * 5 + 12);
+    EXPECT_EQ(library.parts()[3].offset, 0u);
 }
 
 TEST(BoardDirectory, Refusals) {
@@ -85,7 +88,7 @@ TEST(BoardDirectory, Refusals) {
         std::string console;
         EXPECT_FALSE(library.ReadDirectory(console)) << c.what;
         std::string expected = (c.magic_message ? "Not an Plexor library : " : "Error reading ") +
-                               std::string(LibraryPath) + "\r\n";
+                               library.path() + "\r\n";
         EXPECT_EQ(console, expected) << c.what;
     }
 }
@@ -105,7 +108,7 @@ TEST(BoardDirectory, LimitsOfTheTable) {
         std::string console;
         EXPECT_TRUE(library.ReadDirectory(console)) << c.what;
         int count = 0;
-        while (count < kPartSlots && PartTable[count].offset != 0)
+        while (count < kPartSlots && library.parts()[count].offset != 0)
             ++count;
         EXPECT_EQ(count, c.shapes) << c.what;
     }
@@ -163,7 +166,7 @@ TEST(ShapeCopy, TextExtentAndPads) {
         std::string console;
         ASSERT_TRUE(library.ReadDirectory(console)) << c.what;
         EXPECT_EQ(library.Copy(0), c.copied) << c.what;
-        const PartEntry& part = PartTable[0];
+        const PartEntry& part = library.parts()[0];
         EXPECT_EQ(part.xmin, c.xmin) << c.what;
         EXPECT_EQ(part.ymin, c.ymin) << c.what;
         EXPECT_EQ(part.xmax, c.xmax) << c.what;

@@ -15,7 +15,6 @@
 #include "board/board_outline.h"
 #include "board/board_runner.h"
 #include "board_library.h"
-#include "front/paths.h"
 
 namespace {
 
@@ -29,17 +28,16 @@ std::string Count(const std::string& text, const std::string& what) {
     return std::to_string(n);
 }
 
-std::string Progress(int shapes) {
-    return "Opening  lib-file " + std::string(LibraryPath) + "\r\nCreating ddf-file " +
-           std::string(DesignPath) + "\r\nNumber of shapes decompiled is " +
-           std::to_string(shapes) + "\r\n";
+std::string Progress(const BoardRun& run, int shapes) {
+    return "Opening  lib-file " + run.library_path + "\r\nCreating ddf-file " + run.design_path +
+           "\r\nNumber of shapes decompiled is " + std::to_string(shapes) + "\r\n";
 }
 
 TEST(BoardRun, EmptyLibraryWithoutPlacement) {
     BoardRunner runner;
     BoardRun run = runner.Run(BoardLibraryBytes(""), false);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.console, Progress(0));
+    EXPECT_EQ(run.console, Progress(run, 0));
     EXPECT_EQ(run.design,
               FormatBoardHeader(3780, 2362) + FormatBoardOutline(-3780, -2362) + ";\r\n");
     EXPECT_FALSE(run.temp_left);
@@ -50,7 +48,7 @@ TEST(BoardRun, EmptyLibraryWithASearchedPage) {
     BoardRun run = runner.Run(BoardLibraryBytes(""), true, 0, 0);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.console,
-              Progress(0) + "\r\nCalculating board size, determined at (1498, 1078)\r\n");
+              Progress(run, 0) + "\r\nCalculating board size, determined at (1498, 1078)\r\n");
     EXPECT_EQ(run.design,
               FormatBoardHeader(749, 539) + FormatBoardOutline(-749, 1200 - 539) + ";\r\n");
 }
@@ -132,9 +130,9 @@ TEST(BoardRun, FailuresLeaveNoFiles) {
         BoardRun run = c.library.empty() ? runner.RunInFolder(false, 2900, 2050)
                                          : runner.Run(BoardLibraryBytes(c.library), false);
         std::string message = c.message;
-        message.replace(message.find("%L"), 2, LibraryPath);
-        std::string expected = "Opening  lib-file " + std::string(LibraryPath) + "\r\n";
-        if (c.creating_shown) expected += "Creating ddf-file " + std::string(DesignPath) + "\r\n";
+        message.replace(message.find("%L"), 2, run.library_path);
+        std::string expected = "Opening  lib-file " + run.library_path + "\r\n";
+        if (c.creating_shown) expected += "Creating ddf-file " + run.design_path + "\r\n";
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.console, expected + message) << c.what;
         EXPECT_FALSE(runner.folder().Exists("LIB.ddf")) << c.what;
@@ -168,7 +166,7 @@ TEST(BoardRun, LibraryNamedLikeTheDesignIsKept) {
     BoardRun run = runner.Run(library, false);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.console.substr(run.console.rfind("Cannot create")),
-              "Cannot create " + std::string(DesignPath) + ".\r\n");
+              "Cannot create " + run.design_path + ".\r\n");
     EXPECT_EQ(runner.folder().Read("LIB.DDF"), library);
     EXPECT_FALSE(run.temp_left);
 }
@@ -182,9 +180,9 @@ TEST(BoardRun, LibraryNamedLikeTheTemporaryFileIsKept) {
         const std::string library = BoardLibraryBytes("shape A\n" + kSquare);
         BoardRun run = runner.Run(library, false);
         EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.console, "Opening  lib-file " + std::string(LibraryPath) +
-                                   "\r\nCreating ddf-file " + std::string(DesignPath) +
-                                   "\r\nCannot create " + runner.folder().File("LIB.D$$") + ".\r\n")
+        EXPECT_EQ(run.console, "Opening  lib-file " + run.library_path + "\r\nCreating ddf-file " +
+                                   run.design_path + "\r\nCannot create " +
+                                   runner.folder().File("LIB.D$$") + ".\r\n")
             << name;
         EXPECT_EQ(runner.folder().Read(name), library) << name;
         EXPECT_FALSE(runner.folder().Exists("LIB.ddf")) << name;

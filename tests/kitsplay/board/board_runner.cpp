@@ -6,9 +6,7 @@
 
 #include "board/board_run.h"
 #include "common/stdout_capture.h"
-#include "front/page_setup.h"
-#include "front/paths.h"
-#include "front/run_options.h"
+#include "model/run_plan.h"
 
 BoardRun BoardRunner::Run(const std::string& library_bytes, bool place, int32_t half_width,
                           int32_t half_height) {
@@ -17,19 +15,23 @@ BoardRun BoardRunner::Run(const std::string& library_bytes, bool place, int32_t 
 }
 
 BoardRun BoardRunner::RunInFolder(bool place, int32_t half_width, int32_t half_height) {
-    RunOptions = RunOptionsData{};
-    RunOptions.mode_board = true;
-    RunOptions.place = place;
-    PageSetup = kBoardPageSetup;
+    RunPlan plan;
+    plan.mode = RunMode::kBoard;
+    plan.options.mode_board = true;
+    plan.options.place = place;
+    plan.page_setup = kBoardPageSetup;
     const std::string library = folder_.File(library_name);
     const std::string design = folder_.File("LIB.ddf");
     EXPECT_LE(design.size(), static_cast<size_t>(kPathMax));
-    std::strcpy(LibraryPath, library.c_str());
-    std::strcpy(DesignPath, design.c_str());
+    std::strcpy(plan.library_path, library.c_str());
+    std::strcpy(plan.design_path, design.c_str());
 
     BoardRun run;
+    run.library_path = library;
+    run.design_path = design;
+    PartTable parts{};
     StdoutCapture capture;
-    run.status = DecompileBoardLibrary(half_width, half_height);
+    run.status = DecompileBoardLibrary(plan, parts, half_width, half_height);
     run.console = capture.Finish();
     // A design that is no plain file (a device standing for a full disk) is
     // not read back.

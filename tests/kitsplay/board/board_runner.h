@@ -13,6 +13,7 @@ struct BoardRun {
     std::string console;
     std::string design; // empty when none was written
     bool temp_left = false;
+    std::string library_path, design_path; // as the run was given them
 };
 
 class BoardRunner {

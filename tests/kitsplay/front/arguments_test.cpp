@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "common/stdout_capture.h"
-#include "front/page_setup.h"
-#include "front/run_options.h"
+#include "model/run_plan.h"
 
 namespace {
 
@@ -18,16 +17,20 @@ struct ArgumentsCase {
     const char* console;
 };
 
-std::string Read(const std::vector<const char*>& args, std::string& console) {
-    RunOptions = RunOptionsData{};
-    PageSetup = PageConstants{};
+RunPlan ReadPlan(const std::vector<const char*>& args, std::string& console) {
     StdoutCapture capture;
-    ReadArguments(static_cast<int>(args.size()), args.data());
+    RunPlan plan = ReadArguments(static_cast<int>(args.size()), args.data());
     console = capture.Finish();
-    return std::to_string(RunOptions.mode_board) + std::to_string(RunOptions.mode_schematic) +
-           std::to_string(RunOptions.place) + " " + std::to_string(RunOptions.x_size) + "x" +
-           std::to_string(RunOptions.y_size) + " [" + RunOptions.library_arg + "] " +
-           std::to_string(PageSetup.grid);
+    return plan;
+}
+
+std::string Read(const std::vector<const char*>& args, std::string& console) {
+    const RunPlan plan = ReadPlan(args, console);
+    const RunOptions& options = plan.options;
+    return std::to_string(options.mode_board) + std::to_string(options.mode_schematic) +
+           std::to_string(options.place) + " " + std::to_string(options.x_size) + "x" +
+           std::to_string(options.y_size) + " [" + options.library_arg + "] " +
+           std::to_string(plan.page_setup.grid);
 }
 
 void PrintTo(const ArgumentsCase& c, std::ostream* out) {
@@ -64,27 +67,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ArgumentsLimit, LibraryArgumentOf80FitsAndLongerIsFlagged) {
     std::string console;
     const std::string fits(80, 'a');
-    Read({"/B", fits.c_str()}, console);
-    EXPECT_FALSE(RunOptions.library_arg_too_long);
-    EXPECT_EQ(std::string(RunOptions.library_arg), std::string(80, 'A'));
+    RunPlan plan = ReadPlan({"/B", fits.c_str()}, console);
+    EXPECT_FALSE(plan.options.library_arg_too_long);
+    EXPECT_EQ(std::string(plan.options.library_arg), std::string(80, 'A'));
     const std::string too_long(81, 'a');
-    Read({"/B", too_long.c_str(), "other"}, console);
-    EXPECT_TRUE(RunOptions.library_arg_too_long);
-    EXPECT_STREQ(RunOptions.library_arg, "");
+    plan = ReadPlan({"/B", too_long.c_str(), "other"}, console);
+    EXPECT_TRUE(plan.options.library_arg_too_long);
+    EXPECT_STREQ(plan.options.library_arg, "");
 }
 
 TEST(ArgumentsModes, SetThePageConstants) {
     std::string console;
-    Read({"/B"}, console);
-    EXPECT_EQ(PageSetup.margin_x, 0);
-    EXPECT_EQ(PageSetup.margin_y, 1200);
-    EXPECT_EQ(PageSetup.gap, 360);
-    EXPECT_EQ(PageSetup.size_limit, 54000);
-    Read({"/C"}, console);
-    EXPECT_EQ(PageSetup.margin_x, 500);
-    EXPECT_EQ(PageSetup.margin_y, 500);
-    EXPECT_EQ(PageSetup.gap, 400);
-    EXPECT_EQ(PageSetup.size_limit, 50000);
+    const PageSetup board = ReadPlan({"/B"}, console).page_setup;
+    EXPECT_EQ(board.margin_x, 0);
+    EXPECT_EQ(board.margin_y, 1200);
+    EXPECT_EQ(board.gap, 360);
+    EXPECT_EQ(board.size_limit, 54000);
+    const PageSetup schematic = ReadPlan({"/C"}, console).page_setup;
+    EXPECT_EQ(schematic.margin_x, 500);
+    EXPECT_EQ(schematic.margin_y, 500);
+    EXPECT_EQ(schematic.gap, 400);
+    EXPECT_EQ(schematic.size_limit, 50000);
+}
+
+TEST(ArgumentsModes, TheRunIsTheModeGivenFirst) {
+    const struct {
+        std::vector<const char*> args;
+        RunMode mode;
+    } cases[] = {
+        {{"/b", "/c", "L"}, RunMode::kBoard}, {{"/C", "L"}, RunMode::kSchematic},
+        {{"/P", "/B", "L"}, RunMode::kNone},  {{"L", "/B"}, RunMode::kNone},
+        {{"/Board", "L"}, RunMode::kNone},    {{}, RunMode::kNone},
+    };
+    for (const auto& c : cases) {
+        std::string console;
+        EXPECT_EQ(ReadPlan(c.args, console).mode, c.mode)
+            << testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end()));
+    }
 }
 
 } // namespace

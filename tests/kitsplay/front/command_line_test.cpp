@@ -259,6 +259,53 @@ TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
 #endif
 }
 
+#ifndef _WIN32
+// A plain file at the root of the file system whose name does not begin
+// with an option's letter: one that is there, or one made for the test
+// (which needs root) and removed afterwards. Empty when there is none.
+class FileAtTheRoot {
+  public:
+    FileAtTheRoot() {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/", error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file(error) && !entry.is_symlink(error) &&
+                std::string("BbCcPpXxYy").find(name[0]) == std::string::npos) {
+                path_ = entry.path().string();
+                return;
+            }
+        }
+        const std::string made = "/kitsplay-test-" + std::to_string(getpid());
+        if (std::FILE* file = std::fopen(made.c_str(), "wx")) {
+            std::fclose(file);
+            path_ = made_ = made;
+        }
+    }
+    ~FileAtTheRoot() {
+        if (!made_.empty()) std::remove(made_.c_str());
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_, made_;
+};
+
+// Only a folder at the root makes an argument a path: one through a file
+// there stays an option, and the library named after it is the one read.
+TEST(ProgramPaths, APathThroughAFileAtTheRootStaysAnOption) {
+    const FileAtTheRoot root_file;
+    if (root_file.path().empty())
+        GTEST_SKIP() << "no plain file at the root of the file system, and none can be made";
+    TempFolder parts;
+    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\n"));
+    TempFolder work;
+    ProgramResult result =
+        RunKitsplay(work.path(), {"/B", root_file.path() + "/x.lib", parts.File("PXLIB/BIG.lib")});
+    EXPECT_EQ(result.status, 0) << root_file.path() << "\n" << result.output;
+    EXPECT_TRUE(parts.Exists("PXLIB/BIG.ddf")) << root_file.path() << "\n" << result.output;
+}
+#endif
+
 TEST(ProgramPaths, DriveLetterCannotBeOpenedHereButIsKeptInMessages) {
     TempFolder folder;
     ProgramResult result = RunKitsplay(folder.path(), {"/C", "a:\\parts\\lib1.l55"});

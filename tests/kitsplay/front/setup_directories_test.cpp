@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -11,36 +10,27 @@
 
 namespace {
 
-// Runs in a folder of its own and puts the folders back afterwards.
+// Runs in a folder of its own; every read of a test goes into one plan's
+// folders.
 class SetupDirectories : public testing::Test {
   protected:
     void SetUp() override {
         saved_cwd_ = std::filesystem::current_path();
         std::filesystem::current_path(folder_.path());
-        std::memcpy(saved_[0], SchLibDir, sizeof(SchLibDir));
-        std::memcpy(saved_[1], SheetDir, sizeof(SheetDir));
-        std::memcpy(saved_[2], BoardLibDir, sizeof(BoardLibDir));
-        std::memcpy(saved_[3], DesignDir, sizeof(DesignDir));
     }
-    void TearDown() override {
-        std::filesystem::current_path(saved_cwd_);
-        std::memcpy(SchLibDir, saved_[0], sizeof(SchLibDir));
-        std::memcpy(SheetDir, saved_[1], sizeof(SheetDir));
-        std::memcpy(BoardLibDir, saved_[2], sizeof(BoardLibDir));
-        std::memcpy(DesignDir, saved_[3], sizeof(DesignDir));
-    }
+    void TearDown() override { std::filesystem::current_path(saved_cwd_); }
     // Reads for the mode; returns the console and the four folders.
     std::string Read(char mode) {
         StdoutCapture capture;
-        ReadSetupDirectories(mode);
-        return capture.Finish() + "|" + SchLibDir + "|" + SheetDir + "|" + BoardLibDir + "|" +
-               DesignDir;
+        ReadSetupDirectories(mode, folders_);
+        return capture.Finish() + "|" + folders_.sch_lib_dir + "|" + folders_.sheet_dir + "|" +
+               folders_.board_lib_dir + "|" + folders_.design_dir;
     }
     TempFolder folder_;
+    SetupFolders folders_;
 
   private:
     std::filesystem::path saved_cwd_;
-    char saved_[4][kPathMax + 1];
 };
 
 TEST_F(SetupDirectories, WithoutSetupFilesTheDefaultsLoseTheirBackslash) {
@@ -62,7 +52,7 @@ TEST_F(SetupDirectories, BoardSetupFileFoundWhateverItsCase) {
 TEST_F(SetupDirectories, ValuesAreCutTo80Characters) {
     folder_.Write("PLEXR.SET", "LIBPA=" + std::string(90, 'x') + "\n");
     Read('B');
-    EXPECT_EQ(std::string(BoardLibDir), std::string(80, 'X'));
+    EXPECT_EQ(std::string(folders_.board_lib_dir), std::string(80, 'X'));
 }
 
 #ifndef _WIN32

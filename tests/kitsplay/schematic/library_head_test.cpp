@@ -2,7 +2,7 @@
 
 #include "common/bytes_file.h"
 #include "common/stdout_capture.h"
-#include "front/part_table.h"
+#include "model/part_table.h"
 #include "schematic/library_head.h"
 #include "schematic_library.h"
 
@@ -26,7 +26,8 @@ TEST(Signature, MustBeTheFirstTwelveBytesExactly) {
     };
     for (const auto& c : cases) {
         BytesFile library(c.head);
-        EXPECT_EQ(HasSymbolLibrarySignature(library.get()), c.accepted) << c.head;
+        LibraryReader reader(library.get());
+        EXPECT_EQ(HasSymbolLibrarySignature(reader), c.accepted) << c.head;
     }
 }
 
@@ -46,34 +47,39 @@ TEST(Directory, FillsTheTableInFileOrderAndLeavesAnEndSlot) {
     description.value_area_offset = 0x9abcdef0;
     const std::string bytes = BuildSchematicLibrary(description);
     BytesFile library(bytes);
-    PartTable[2] = PartEntry{5, 99, 1, 1, "OLD", 1, 2, 3, 4, 5}; // left by an earlier run
+    LibraryReader reader(library.get());
+    PartTable parts{};
+    parts[2] = PartEntry{5, 99, 1, 1, "OLD", 1, 2, 3, 4, 5}; // left by an earlier run
 
     TextAreas areas{};
-    ASSERT_TRUE(ReadSymbolDirectory(library.get(), areas));
+    ASSERT_TRUE(ReadSymbolDirectory(reader, parts, areas));
     EXPECT_EQ(areas.name_area, 0x12345678u);
     EXPECT_EQ(areas.value_area, 0x9abcdef0u);
 
-    EXPECT_EQ(PartTable[0].dir_tag, 7);
-    EXPECT_EQ(PartTable[0].dir_info, -3);
-    EXPECT_EQ(PartTable[0].dir_flag, 200);
-    EXPECT_EQ(std::string(PartTable[0].name, 13), std::string("RES\0\0\0\0\0\0\0\0\0\0", 13));
-    EXPECT_EQ(PartTable[1].dir_tag, -1);
-    EXPECT_EQ(std::string(PartTable[1].name, 13), "ABCDEFGHIJKLM");
+    EXPECT_EQ(parts[0].dir_tag, 7);
+    EXPECT_EQ(parts[0].dir_info, -3);
+    EXPECT_EQ(parts[0].dir_flag, 200);
+    EXPECT_EQ(std::string(parts[0].name, 13), std::string("RES\0\0\0\0\0\0\0\0\0\0", 13));
+    EXPECT_EQ(parts[1].dir_tag, -1);
+    EXPECT_EQ(std::string(parts[1].name, 13), "ABCDEFGHIJKLM");
     // The first record follows the directory's end mark.
-    EXPECT_EQ(PartTable[0].offset, 34u + 3 * 22);
-    EXPECT_GT(PartTable[1].offset, PartTable[0].offset);
-    EXPECT_EQ(PartTable[2].offset, 0u);
-    EXPECT_EQ(PartTable[2].dir_tag, 0);
-    EXPECT_EQ(PartTable[2].xmax, 0);
+    EXPECT_EQ(parts[0].offset, 34u + 3 * 22);
+    EXPECT_GT(parts[1].offset, parts[0].offset);
+    EXPECT_EQ(parts[2].offset, 0u);
+    EXPECT_EQ(parts[2].dir_tag, 0);
+    EXPECT_EQ(parts[2].xmax, 0);
 }
 
 TEST(Directory, ReadsNothingBeyondATagOfZero) {
     std::string bytes = BuildSchematicLibrary({});
     bytes.resize(36); // only the end mark's tag is there
     BytesFile library(bytes);
+    LibraryReader reader(library.get());
+    PartTable parts{};
+    parts[0].offset = 99; // left by an earlier run
     TextAreas areas{};
-    EXPECT_TRUE(ReadSymbolDirectory(library.get(), areas));
-    EXPECT_EQ(PartTable[0].offset, 0u);
+    EXPECT_TRUE(ReadSymbolDirectory(reader, parts, areas));
+    EXPECT_EQ(parts[0].offset, 0u);
 }
 
 TEST(Directory, RefusesWhatItCannotHold) {
@@ -100,11 +106,13 @@ TEST(Directory, RefusesWhatItCannotHold) {
     };
     for (const auto& c : cases) {
         BytesFile library(c.bytes);
+        LibraryReader reader(library.get());
+        PartTable parts{};
         TextAreas areas{};
         StdoutCapture console;
-        EXPECT_EQ(ReadSymbolDirectory(library.get(), areas), c.accepted) << c.what;
+        EXPECT_EQ(ReadSymbolDirectory(reader, parts, areas), c.accepted) << c.what;
         EXPECT_EQ(console.Finish(), c.accepted ? "" : kError) << c.what;
-        EXPECT_EQ(PartTable[kMaxParts].offset, 0u) << c.what;
+        EXPECT_EQ(parts[kMaxParts].offset, 0u) << c.what;
     }
 }
 

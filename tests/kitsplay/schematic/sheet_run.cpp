@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/stdout_capture.h"
-#include "front/page_setup.h"
-#include "front/paths.h"
-#include "front/run_options.h"
+#include "model/run_plan.h"
 #include "schematic/schematic_run.h"
 
 SheetRun SheetRunner::Run(const std::string& library_bytes, bool place, int32_t half_width,
@@ -21,18 +19,20 @@ SheetRun SheetRunner::RunWithoutLibrary() {
 }
 
 SheetRun SheetRunner::RunInFolder(bool place, int32_t half_width, int32_t half_height) {
-    RunOptions = RunOptionsData{};
-    RunOptions.mode_schematic = true;
-    RunOptions.place = place;
-    std::strcpy(RunOptions.library_arg, "LIB");
-    PageSetup = kSchematicPageSetup;
+    RunPlan plan;
+    plan.mode = RunMode::kSchematic;
+    plan.options.mode_schematic = true;
+    plan.options.place = place;
+    std::strcpy(plan.options.library_arg, "LIB");
+    plan.page_setup = kSchematicPageSetup;
     EXPECT_LE(SheetPathText().size(), static_cast<size_t>(kPathMax));
-    std::strcpy(LibraryPath, LibraryPathText().c_str());
-    std::strcpy(SheetPath, SheetPathText().c_str());
+    std::strcpy(plan.library_path, LibraryPathText().c_str());
+    std::strcpy(plan.sheet_path, SheetPathText().c_str());
 
     SheetRun run;
+    PartTable parts{};
     StdoutCapture console;
-    run.status = DecompileSchematicLibrary(RunOptions.library_arg, half_width, half_height);
+    run.status = DecompileSchematicLibrary(plan, parts, half_width, half_height);
     run.console = console.Finish();
     // Only regular files: a test may put an endless device or a folder there.
     auto read = [this](const std::string& name) {

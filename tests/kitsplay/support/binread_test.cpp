@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "common/bytes_file.h"
@@ -10,19 +9,21 @@ namespace {
 
 TEST(BinRead, LittleEndianValuesAndAllOnesPastTheEnd) {
     BytesFile file(std::string("\x34\x12\xfe\xff\x78\x56\x34\x12\x01\x02", 10));
-    EXPECT_EQ(ReadWordLE(file.get()), 0x1234);
-    EXPECT_EQ(ReadWordLE(file.get()), -2);
-    EXPECT_EQ(ReadLongLE(file.get()), 0x12345678u);
-    EXPECT_EQ(ReadByte(file.get()), 1);
+    LibraryReader reader(file.get());
+    EXPECT_EQ(ReadWordLE(reader), 0x1234);
+    EXPECT_EQ(ReadWordLE(reader), -2);
+    EXPECT_EQ(ReadLongLE(reader), 0x12345678u);
+    EXPECT_EQ(ReadByte(reader), 1);
     // One byte left: the word is cut by the end and reads as all ones.
-    EXPECT_EQ(ReadWordLE(file.get()), -1);
-    EXPECT_EQ(ReadByte(file.get()), 255);
-    EXPECT_EQ(ReadLongLE(file.get()), 0xFFFFFFFFu);
+    EXPECT_EQ(ReadWordLE(reader), -1);
+    EXPECT_EQ(ReadByte(reader), 255);
+    EXPECT_EQ(ReadLongLE(reader), 0xFFFFFFFFu);
 }
 
 TEST(BinRead, LongWithOnlyItsLowWordPresent) {
     BytesFile file(std::string("\x05\x00", 2));
-    EXPECT_EQ(ReadLongLE(file.get()), 5u + 65536u * 65535u);
+    LibraryReader reader(file.get());
+    EXPECT_EQ(ReadLongLE(reader), 5u + 65536u * 65535u);
 }
 
 TEST(BinRead, MagicIsReadLikeALineOfItsLength) {
@@ -46,16 +47,18 @@ TEST(BinRead, MagicIsReadLikeALineOfItsLength) {
     };
     for (const auto& c : cases) {
         BytesFile file(c.bytes);
-        EXPECT_EQ(ReadsMagic(file.get(), c.magic), c.matches) << c.bytes << " ~ " << c.magic;
+        LibraryReader reader(file.get());
+        EXPECT_EQ(ReadsMagic(reader, c.magic), c.matches) << c.bytes << " ~ " << c.magic;
     }
 }
 
 TEST(BinRead, MagicReadStopsAtItsLengthOrALineFeed) {
     BytesFile file("AB\nCDEFG");
-    EXPECT_FALSE(ReadsMagic(file.get(), "ABCD"));
-    EXPECT_EQ(std::ftell(file.get()), 3);
-    EXPECT_FALSE(ReadsMagic(file.get(), "CDX"));
-    EXPECT_EQ(std::ftell(file.get()), 6); // a mismatch reads on to the length
+    LibraryReader reader(file.get());
+    EXPECT_FALSE(ReadsMagic(reader, "ABCD"));
+    EXPECT_EQ(reader.Get(), 'C');
+    EXPECT_FALSE(ReadsMagic(reader, "DXY"));
+    EXPECT_EQ(reader.Get(), 'G'); // a mismatch reads on to the length
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Kind { kDec16, kHex16, kOct16, kUnsigned16, kDec32, kHex32 };
+enum Kind { kDec16, kHex16, kOct16, kDec32, kHex32 };
 
 struct NumberCase {
     const char* text;
@@ -17,27 +17,24 @@ struct NumberCase {
     bool complete;
 };
 
-long Parse(const NumberCase& c) {
+long Parse(const NumberCase& c, NumberParseFlags& flags) {
     switch (c.kind) {
     case kDec16:
-        return ParseNumber16(c.text, 10);
+        return ParseNumber16(c.text, 10, &flags);
     case kHex16:
-        return ParseNumber16(c.text, 16);
+        return ParseNumber16(c.text, 16, &flags);
     case kOct16:
-        return ParseNumber16(c.text, 8);
-    case kUnsigned16:
-        return ParseUnsigned16(c.text);
+        return ParseNumber16(c.text, 8, &flags);
     case kDec32:
-        return ParseNumber32(c.text);
+        return ParseNumber32(c.text, &flags);
     case kHex32:
-        return ParseHex32(c.text);
+        return ParseHex32(c.text, &flags);
     }
     return 0;
 }
 
 void PrintTo(const NumberCase& c, std::ostream* out) {
-    static const char* const kKindNames[] = {"dec16",      "hex16", "oct16",
-                                             "unsigned16", "dec32", "hex32"};
+    static const char* const kKindNames[] = {"dec16", "hex16", "oct16", "dec32", "hex32"};
     *out << testing::PrintToString(std::string(c.text)) << " as " << kKindNames[c.kind];
 }
 
@@ -45,10 +42,10 @@ class NumberParse : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberParse, ReadsValueAndFlags) {
     const NumberCase& c = GetParam();
-    LastNumberParse = {!c.no_digits, !c.complete}; // stale flags must not survive
-    EXPECT_EQ(Parse(c), c.value) << c.text;
-    EXPECT_EQ(LastNumberParse.no_digits, c.no_digits) << c.text;
-    EXPECT_EQ(LastNumberParse.complete, c.complete) << c.text;
+    NumberParseFlags flags{!c.no_digits, !c.complete}; // stale flags must not survive
+    EXPECT_EQ(Parse(c, flags), c.value) << c.text;
+    EXPECT_EQ(flags.no_digits, c.no_digits) << c.text;
+    EXPECT_EQ(flags.complete, c.complete) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,8 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"0XfF", kHex16, 255, false, true}, NumberCase{"ffff", kHex16, -1, false, true},
         NumberCase{"-1", kHex16, 0, true, false}, NumberCase{"g", kHex16, 0, true, false},
         NumberCase{"17", kOct16, 15, false, true}, NumberCase{"18", kOct16, 1, false, false},
-        NumberCase{"65535", kUnsigned16, 65535, false, true},
-        NumberCase{"-1", kUnsigned16, 0, true, false},
         NumberCase{"100000", kDec32, 100000, false, true},
         NumberCase{"-2147483648", kDec32, -2147483647L - 1, false, true},
         NumberCase{"4294967297", kDec32, 1, false, true},

@@ -422,6 +422,9 @@ TEST(RunFaults, FaultsInTheMiddleOfARun) {
         {"the terminal hangs up", SIGHUP, false, {}, 1, "\r\nInterrupted.\r\n"},
         {"the quit key", SIGQUIT, false, {}, 1, "\r\nInterrupted.\r\n"},
         {"an alarm", SIGALRM, false, {}, 1, "\r\nInterrupted.\r\n"},
+        {"the user's first signal", SIGUSR1, false, {}, 1, "\r\nInterrupted.\r\n"},
+        {"the user's second signal", SIGUSR2, false, {}, 1, "\r\nInterrupted.\r\n"},
+        {"the CPU time limit", SIGXCPU, false, {}, 1, "\r\nInterrupted.\r\n"},
         {"standard output closed", 0, true, {}, 255, ""},
         {"a file-size limit", 0, false, {{RLIMIT_FSIZE, 64 * 1024}}, 1, ""},
     };

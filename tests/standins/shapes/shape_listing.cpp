@@ -1,11 +1,10 @@
 #include "shape_listing.h"
 
-#include <cstring>
+#include <memory>
 
 #include "board/board_directory.h"
 #include "board/shape_copy.h"
-#include "front/part_table.h"
-#include "front/paths.h"
+#include "model/part_table.h"
 
 namespace {
 
@@ -22,19 +21,19 @@ std::string Number(long value, size_t width) {
 
 std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scratch,
                                             const std::string& name) {
-    // The decompiler's messages name the library by this path.
-    std::strncpy(LibraryPath, name.c_str(), kPathMax);
-    LibraryPath[kPathMax] = '\0';
     LibraryReader reader(library);
-    if (!ReadBoardDirectory(reader)) return std::nullopt;
+    const auto parts = std::make_unique<PartTable>();
+    // The decompiler's messages name the library by this name.
+    if (!ReadBoardDirectory(reader, *parts, name.c_str())) return std::nullopt;
 
     std::string listing = "Board library " + name + "\r\n\r\n" + Column("Shape", 13) +
                           "  Pads   X min   Y min   X max   Y max\r\n";
     int count = 0;
-    for (; PartTable[count].offset != 0; ++count) {
-        const PartEntry& part = PartTable[count];
+    std::string text;
+    for (; (*parts)[count].offset != 0; ++count) {
+        PartEntry& part = (*parts)[count];
         if (!reader.Seek(part.offset)) return std::nullopt;
-        CopyShape(count, reader, scratch);
+        CopyShape(part, reader, scratch, text);
         listing += Column(part.name, 13) + Number(part.pin_count, 6) + Number(part.xmin, 8) +
                    Number(part.ymin, 8) + Number(part.xmax, 8) + Number(part.ymax, 8) + "\r\n";
     }

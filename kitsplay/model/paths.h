@@ -1,12 +1,7 @@
 #pragma once
-// The run's file paths and the DOS-style path building.
+// DOS-style path building for the run's files.
 
-#include "front/run_options.h"
-
-extern char LibraryPath[kPathMax + 1];
-extern char DesignPath[kPathMax + 1];
-extern char SheetPath[kPathMax + 1];
-extern char TempPath[kPathMax + 1];
+constexpr int kPathMax = 80; // characters of a path or the library argument
 
 // Fills dest (kPathMax + 1 bytes) from arg: a bare file name goes into
 // default_dir; the extension becomes ext when arg has none or force is set.

@@ -1,14 +1,9 @@
-#include "front/paths.h"
+#include "model/paths.h"
 
 #include <cstring>
 #include <string>
 
 #include "support/dosfile.h"
-
-char LibraryPath[kPathMax + 1];
-char DesignPath[kPathMax + 1];
-char SheetPath[kPathMax + 1];
-char TempPath[kPathMax + 1];
 
 namespace {
 

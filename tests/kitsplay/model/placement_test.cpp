@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/stdout_capture.h"
-#include "front/page_setup.h"
-#include "front/part_table.h"
-#include "front/placement.h"
+#include "model/page_setup.h"
+#include "model/part_table.h"
+#include "model/placement.h"
 
 namespace {
 
@@ -15,21 +14,29 @@ struct Extent {
     int16_t xmin, ymin, xmax, ymax;
 };
 
-// Loads parts into the table in order, followed by the end slot.
-void LoadParts(const std::vector<Extent>& parts) {
-    std::memset(PartTable, 0, sizeof(PartTable));
-    for (size_t i = 0; i < parts.size(); ++i) {
-        PartTable[i].offset = 100 + static_cast<uint32_t>(i);
-        PartTable[i].xmin = parts[i].xmin;
-        PartTable[i].ymin = parts[i].ymin;
-        PartTable[i].xmax = parts[i].xmax;
-        PartTable[i].ymax = parts[i].ymax;
-    }
-}
-
+// On the board's page constants: gap 360, grid 120, margins 0 and 1200.
 class PlacementTest : public ::testing::Test {
   protected:
-    void SetUp() override { PageSetup = kBoardPageSetup; }
+    // Loads parts into the table in order, followed by the end slot.
+    void LoadParts(const std::vector<Extent>& extents) {
+        parts_.Clear();
+        for (size_t i = 0; i < extents.size(); ++i) {
+            PartEntry& part = parts_[static_cast<int>(i)];
+            part.offset = 100 + static_cast<uint32_t>(i);
+            part.xmin = extents[i].xmin;
+            part.ymin = extents[i].ymin;
+            part.xmax = extents[i].xmax;
+            part.ymax = extents[i].ymax;
+        }
+    }
+    int PlaceNext(int i, PlaceCursor& cursor, int32_t half_width, int32_t half_height) {
+        return ::PlaceNext(parts_, kBoardPageSetup, i, cursor, half_width, half_height);
+    }
+    void FindPageSize(PlaceCursor& cursor, int32_t& half_width, int32_t& half_height) {
+        ::FindPageSize(parts_, kBoardPageSetup, cursor, half_width, half_height);
+    }
+
+    PartTable parts_{};
 };
 
 struct Step {
@@ -51,7 +58,7 @@ TEST_F(PlacementTest, WorkedExampleRowByRow) {
     };
     PlaceCursor cursor{-2900, -850, 0};
     for (int i = 0; i < 4; ++i) {
-        int result = PlaceNext(i, cursor, 2900, 2050, 360, 120);
+        int result = PlaceNext(i, cursor, 2900, 2050);
         EXPECT_EQ(cursor.x, expected[i].x) << "after part " << i;
         EXPECT_EQ(cursor.y, expected[i].y) << "after part " << i;
         EXPECT_EQ(cursor.row_height, expected[i].row_height) << "after part " << i;
@@ -72,7 +79,7 @@ TEST_F(PlacementTest, SnapsTowardZeroOnBothSides) {
     for (const Case& c : cases) {
         LoadParts({{0, 0, c.width, 10}});
         PlaceCursor cursor{c.start_x, 0, 0};
-        PlaceNext(0, cursor, 30000, 30000, 360, 120);
+        PlaceNext(0, cursor, 30000, 30000);
         EXPECT_EQ(cursor.x, c.x) << "from " << c.start_x << " past width " << c.width;
     }
 }
@@ -80,14 +87,14 @@ TEST_F(PlacementTest, SnapsTowardZeroOnBothSides) {
 TEST_F(PlacementTest, PartTallerThanThePageIsFull) {
     LoadParts({{0, 0, 100, 5000}});
     PlaceCursor cursor{-2900, -850, 0};
-    EXPECT_EQ(PlaceNext(0, cursor, 2900, 2050, 360, 120), 1);
+    EXPECT_EQ(PlaceNext(0, cursor, 2900, 2050), 1);
 }
 
 TEST_F(PlacementTest, LastPartLooksAheadOnlyAtTheGap) {
     // After the last part only the gap is tested against the half width.
     LoadParts({{0, 0, 2000, 100}});
     PlaceCursor cursor{-2900, -850, 0};
-    EXPECT_EQ(PlaceNext(0, cursor, 2900, 2050, 360, 120), 0);
+    EXPECT_EQ(PlaceNext(0, cursor, 2900, 2050), 0);
     EXPECT_EQ(cursor.x, -480);
     EXPECT_EQ(cursor.y, -850);
 }
@@ -96,7 +103,7 @@ TEST_F(PlacementTest, NewRowThatPassesTheTopIsFull) {
     LoadParts({{0, 0, 2600, 1000}, {0, 0, 2600, 1000}});
     PlaceCursor cursor{-2900, -850, 0};
     // Row 2 starts at -850 + 1360 = 510 -> 480, and 480 + 1000 > 1200.
-    EXPECT_EQ(PlaceNext(0, cursor, 2900, 1200, 360, 120), 1);
+    EXPECT_EQ(PlaceNext(0, cursor, 2900, 1200), 1);
     EXPECT_EQ(cursor.x, -2900);
     EXPECT_EQ(cursor.y, 480);
 }
@@ -105,7 +112,7 @@ TEST_F(PlacementTest, SumsWrapInSixteenBits) {
     // 32767 - (-32768) + 360 is 65895, which in 16 bits is 359.
     LoadParts({{-32768, 0, 32767, 10}});
     PlaceCursor cursor{0, 0, 0};
-    PlaceNext(0, cursor, 100000, 100000, 360, 120);
+    PlaceNext(0, cursor, 100000, 100000);
     EXPECT_EQ(cursor.x, 240);
 }
 

@@ -1,22 +1,19 @@
 #include "support/console.h"
 
-#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
-#ifdef _WIN32
 
 namespace {
+
 bool WriteHandle(HANDLE handle, const char* text, size_t length) {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     return WriteFile(handle, text, static_cast<DWORD>(length), &written, nullptr) &&
            written == length;
 }
+
 } // namespace
 
 bool WriteStandardOutput(const char* text, size_t length) {
@@ -39,28 +36,6 @@ void WaitForKey() {
     if (_isatty(0)) (void)_read(0, &key, 1);
 }
 
-#else
-
-bool WriteStandardOutput(const char* text, size_t length) {
-    ssize_t written = write(STDOUT_FILENO, text, length);
-    return written >= 0 && static_cast<size_t>(written) == length;
+void PrepareStandardOutput() {
+    _setmode(_fileno(stdout), _O_BINARY);
 }
-
-void WriteTerminal(const char* text, size_t length) {
-    int terminal = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    int target = terminal >= 0 ? terminal : STDERR_FILENO;
-    // A report that cannot be shown has nowhere else to go.
-    ssize_t ignored = write(target, text, length);
-    (void)ignored;
-    if (terminal >= 0) close(terminal);
-}
-
-void WaitForKey() {
-    char key;
-    if (isatty(STDIN_FILENO)) {
-        ssize_t ignored = read(STDIN_FILENO, &key, 1);
-        (void)ignored;
-    }
-}
-
-#endif

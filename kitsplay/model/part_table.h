@@ -1,5 +1,5 @@
 #pragma once
-// The table of library parts that both runs fill from a library directory and
+// The table of library parts that a run fills from a library directory and
 // that the page placement reads. The slot after the last part always has
 // offset 0 and a zero extent.
 
@@ -18,4 +18,11 @@ struct PartEntry {
     int16_t pin_count;
 };
 
-extern PartEntry PartTable[kPartSlots];
+// Owned by whoever starts a run and handed to it; a fresh table is all zero.
+struct PartTable {
+    PartEntry entries[kPartSlots];
+
+    PartEntry& operator[](int slot) { return entries[slot]; }
+    const PartEntry& operator[](int slot) const { return entries[slot]; }
+    void Clear() { *this = PartTable{}; }
+};

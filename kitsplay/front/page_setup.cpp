@@ -1,3 +1,0 @@
-#include "front/page_setup.h"
-
-PageConstants PageSetup = kBoardPageSetup;

@@ -1,3 +1,0 @@
-#include "front/part_table.h"
-
-PartEntry PartTable[kPartSlots];

@@ -1,3 +1,0 @@
-#include "front/run_options.h"
-
-RunOptionsData RunOptions;

@@ -1,0 +1,43 @@
+#include "model/run_skeleton.h"
+
+#include "model/paths.h"
+#include "support/file_copy.h"
+#include "support/message.h"
+#include "support/open_file.h"
+#include "support/run_failure.h"
+#include "support/run_files.h"
+
+bool RunSteps::OpenSources(const char*) {
+    return true;
+}
+
+int RunDecompile(const char* library_path, const char* output_path, PartTable& parts,
+                 const RunTexts& texts, RunSteps& steps) {
+    PrintMessage(texts.opening, library_path);
+    OpenFile library;
+    if (!library.Open(library_path, "rb")) return FailWith(texts.cannot_open, library_path);
+    if (!steps.OpenSources(library_path)) return 1;
+    PrintMessage(texts.creating, output_path);
+    char temp_path[kPathMax + 1];
+    char stand_in[kPathMax + 1];
+    if (!SetExtension(temp_path, output_path, texts.temp_extension) ||
+        !SetExtension(stand_in, output_path, texts.stand_in_extension))
+        return FailWith("Cannot create %s.\r\n", temp_path);
+    RunFiles files;
+    if (!files.Start(library.get(), output_path, temp_path, stand_in)) return 1;
+
+    LibraryReader reader(library.get());
+    if (!steps.ReadParts(reader, parts, files.temp())) return 1;
+    steps.SettlePage(parts);
+    if (!files.FinishTemp()) return FailWith(texts.cannot_write, temp_path);
+    steps.WriteHead(files.design());
+
+    if (!files.RewindTemp()) return FailWith("Cannot open : %s\r\n", temp_path);
+    const CopyResult copied = CopyContent(files.temp(), files.design());
+    if (copied == CopyResult::kReadFailed) return FailWith("Error reading %s\r\n", temp_path);
+    if (copied == CopyResult::kWriteFailed) return FailWith(texts.cannot_write, output_path);
+
+    steps.WriteTail(parts, files.design());
+    if (!files.Commit()) return FailWith(texts.cannot_write, output_path);
+    return 0;
+}

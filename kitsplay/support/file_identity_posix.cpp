@@ -1,0 +1,36 @@
+#include "support/file_identity.h"
+
+#include <sys/stat.h>
+
+#include "support/dosfile.h"
+
+namespace {
+
+FileIdentity IdentityOfStat(const struct stat& info) {
+    FileIdentity identity;
+    identity.known = true;
+    identity.volume = static_cast<uint64_t>(info.st_dev);
+    identity.file = static_cast<uint64_t>(info.st_ino);
+    identity.links = static_cast<uint32_t>(info.st_nlink);
+    return identity;
+}
+
+} // namespace
+
+FileIdentity IdentityOfStream(std::FILE* stream) {
+    struct stat info;
+    if (fstat(fileno(stream), &info) != 0) return FileIdentity{};
+    return IdentityOfStat(info);
+}
+
+FileIdentity IdentityOfPath(const char* dos_path) {
+    std::string real;
+    if (!DosResolve(dos_path, real)) return FileIdentity{};
+    return IdentityOfRealPath(real);
+}
+
+FileIdentity IdentityOfRealPath(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return FileIdentity{};
+    return IdentityOfStat(info);
+}

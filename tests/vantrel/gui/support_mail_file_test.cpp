@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include "designmgr/support_message.h"
+#include "mail/support_message.h"
 #include "wait_until.h"
 #include "window_probe.h"
 

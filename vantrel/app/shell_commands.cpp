@@ -58,6 +58,7 @@ const ShellCommand kCommands[] = {
     RecentRow<6>(),
     RecentRow<7>(),
     RecentRow<8>(),
+    {kReopenLastProjectCommand, [](ShellCommandContext& c) { ReopenLastProject(c.projects); }},
     {ID_EXIT, [](ShellCommandContext& c) { c.close(); }},
     {IDC_START_LIBRARY_MANAGER, [](ShellCommandContext& c) { OnStartLibraryManager(c.tools); }},
     {ID_TOOLS_LIBRARY_MANAGER, [](ShellCommandContext& c) { OnStartLibraryManager(c.tools); }},

@@ -12,6 +12,11 @@
 class CHelpViewer;
 class ShellSettings;
 
+// The main window's start-up step, a row of the table like every command,
+// so that the window reaches the modules only through RunCommand: the last
+// project is opened again. No menu item or control carries this id.
+inline constexpr int kReopenLastProjectCommand = 32799;
+
 // The recent-file list holds at most this many entries, each a row of the table.
 inline constexpr size_t kRecentFiles = 9;
 

@@ -112,7 +112,7 @@ bool CShellDlg::OnInitDialog() {
     }
     ShowPage(kProjectsPage);
 
-    ReopenLastProject(commands_.projects);
+    RunCommand(kReopenLastProjectCommand, commands_);
     StartTick();
     UpdateTitle();
     if (settings_.showTipsAtStartup) tipDialog_.CreateModeless();

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <utility>
 
 #include "app/about_dlg.h"
 #include "app/help_viewer.h"

@@ -27,6 +27,7 @@ class QuietWindow : public ShellWindow {
     void FocusTabs() override {}
     void BringToFront() override {}
     void WriteSuiteProfile() override {}
+    void DeleteDesignLog() override {}
     void BeginProgramWait() override {}
     void EndProgramWait() override {}
 };

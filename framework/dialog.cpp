@@ -188,10 +188,7 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const HWND control = reinterpret_cast<HWND>(lParam);
         // Notifications that our own "show" causes are not the user's edits.
         if (showing_ && control != nullptr) return TRUE;
-        const int id = LOWORD(wParam);
-        if (OnCommand(id, HIWORD(wParam), control)) return TRUE;
-        CWinApp* app = CurrentApp();
-        return app && app->OnCommand(id) ? TRUE : FALSE;
+        return OnCommand(LOWORD(wParam), HIWORD(wParam), control) ? TRUE : FALSE;
     }
     case WM_NOTIFY: {
         LRESULT result = 0;

@@ -146,10 +146,6 @@ void CWinApp::AddToRecentFileList(const std::string& path) {
     if (recentFiles_) recentFiles_->Add(path);
 }
 
-bool CWinApp::OnCommand(int) {
-    return false;
-}
-
 int CWinApp::ExitInstance() {
     // An unchanged list stays as it is in the store, gaps and all.
     if (!recentFiles_ || !recentFiles_->Changed()) return 0;

@@ -1,7 +1,6 @@
 #pragma once
 // The application object: instance handle, resources, the per-user profile
-// under HKCU\Software\<key>\<program>\<section>, the recent-file list and the
-// command table for commands that no window handles.
+// under HKCU\Software\<key>\<program>\<section> and the recent-file list.
 
 #include <windows.h>
 
@@ -44,9 +43,6 @@ class CWinApp {
     void LoadStdProfileSettings(size_t maxRecent);
     void AddToRecentFileList(const std::string& path);
     CRecentFileList& RecentFiles() { return *recentFiles_; }
-
-    // Commands that reach the application when no window handled them.
-    virtual bool OnCommand(int id);
 
     CDialog* mainWindow = nullptr;
 

@@ -1,22 +1,13 @@
 #pragma once
 // The shell's application object: one running copy, the settings record,
-// the main window's modal run and the application-wide commands.
+// the help window and the main window's modal run.
 
 #include "app/help_viewer.h"
 #include "app/instance_wnd.h"
 #include "app/shell_settings.h"
 #include "framework/win_app.h"
 
-class CShellDlg;
-
 class CShellApp : public CWinApp {
-  public:
-    ShellSettings settings;
-    bool classRegistered = false;
-
-    // The recent-file entries and the help command.
-    bool OnCommand(int id) override;
-
   protected:
     bool InitInstance() override;
     int ExitInstance() override;
@@ -28,8 +19,8 @@ class CShellApp : public CWinApp {
     // started before then would have nothing to bring forward yet.
     void OnMainWindowShown();
 
+    ShellSettings settings_;
+    bool classRegistered_ = false;
     CHelpViewer help_;
     CInstanceWnd instanceWnd_;
-    // The main window while it runs.
-    CShellDlg* shell_ = nullptr;
 };

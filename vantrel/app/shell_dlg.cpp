@@ -4,12 +4,11 @@
 
 #include <utility>
 
-#include "app/about_dlg.h"
 #include "app/page_order.h"
+#include "app/settings_loader.h"
 #include "app/shell_settings.h"
 #include "app/window_title.h"
-#include "common/command_table.h"
-#include "common/file_system.h"
+#include "designmgr/design_log_file.h"
 #include "framework/data_exchange.h"
 #include "framework/dialog_focus.h"
 #include "framework/icon_button.h"
@@ -63,14 +62,19 @@ std::string CurrentFolder() {
 
 } // namespace
 
-CShellDlg::CShellDlg(ShellSettings& settings, std::function<void()> whenShown)
-    : CDialog(IDD_SHELL, nullptr), tipDialog(this, settings),
-      projectsPage(settings, settings, *this), designManagerPage(settings, settings, *this),
-      emailPage(settings, settings, *this), settings_(settings),
-      whenShown_(std::move(whenShown)), projectContext_{*this, settings, settings, projectsPage},
-      toolContext_{*this, settings, settings}, pages_{{{"Projects", &projectsPage},
-                                                       {"Design Manager", &designManagerPage},
-                                                       {"E-mail", &emailPage}}} {
+CShellDlg::CShellDlg(ShellSettings& settings, CHelpViewer& help, std::function<void()> whenShown)
+    : CDialog(IDD_SHELL, nullptr), settings_(settings), whenShown_(std::move(whenShown)),
+      tipDialog_(this, settings), projectsPage_(settings, settings, *this),
+      designManagerPage_(settings, settings, *this),
+      emailPage_(settings, settings, *this), commands_{{*this, settings, settings, projectsPage_,
+                                                        CurrentApp()->RecentFiles()},
+                                                       {*this, settings, settings},
+                                                       settings,
+                                                       help,
+                                                       [this] { CDialog::OnOK(); }},
+      pages_{{{"Projects", &projectsPage_},
+              {"Design Manager", &designManagerPage_},
+              {"E-mail", &emailPage_}}} {
     CWinApp& app = *CurrentApp();
     icons_[0] = app.LoadIcon(IDI_SHELL);
     // The buttons are too small for the large icons.
@@ -108,10 +112,10 @@ bool CShellDlg::OnInitDialog() {
     }
     ShowPage(kProjectsPage);
 
-    ReopenLastProject(projectContext_);
+    RunCommand(kReopenLastProjectCommand, commands_);
     StartTick();
     UpdateTitle();
-    if (settings_.showTipsAtStartup) tipDialog.CreateModeless();
+    if (settings_.showTipsAtStartup) tipDialog_.CreateModeless();
 
     // Centred before it shows, so that it never appears elsewhere first.
     CenterOnScreen();
@@ -164,7 +168,11 @@ void CShellDlg::BringToFront() {
 }
 
 void CShellDlg::WriteSuiteProfile() {
-    settings_.WriteSuiteProfile();
+    ::WriteSuiteProfile(settings_);
+}
+
+void CShellDlg::DeleteDesignLog() {
+    ::DeleteDesignLog(settings_.logFile);
 }
 
 void CShellDlg::BeginProgramWait() {
@@ -185,10 +193,6 @@ void CShellDlg::StartTick() {
     SetTimer(hwnd(), kTickTimer, kTickMilliseconds, nullptr);
 }
 
-void CShellDlg::OpenRecentProject(int n) {
-    OnOpenRecentProject(projectContext_, n);
-}
-
 bool CShellDlg::PreTranslateMessage(MSG& message) {
     if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return true;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
@@ -206,28 +210,8 @@ bool CShellDlg::PreTranslateMessage(MSG& message) {
     return CDialog::PreTranslateMessage(message);
 }
 
-void CShellDlg::RunAboutBox() {
-    CAboutDlg about;
-    about.DoModal();
-}
-
 bool CShellDlg::OnCommand(int id, int code, HWND control) {
-    if (RunProjectCommand(id, projectContext_)) return true;
-    if (RunToolCommand(id, toolContext_)) return true;
-    using WindowCommand = void (*)(CShellDlg&);
-    static const CommandRow<WindowCommand> kWindowCommands[] = {
-        {ID_EXIT, [](CShellDlg& shell) { shell.CDialog::OnOK(); }},
-        {ID_SHOW_TIPS,
-         [](CShellDlg& shell) {
-             shell.settings_.showTipsAtStartup = !shell.settings_.showTipsAtStartup;
-         }},
-        {ID_ABOUT, [](CShellDlg& shell) { shell.RunAboutBox(); }},
-    };
-    if (const WindowCommand* command = FindCommand(kWindowCommands, id)) {
-        (*command)(*this);
-        return true;
-    }
-    return CDialog::OnCommand(id, code, control);
+    return RunCommand(id, commands_) || CDialog::OnCommand(id, code, control);
 }
 
 bool CShellDlg::OnNotify(NMHDR& header, LRESULT& result) {
@@ -282,9 +266,7 @@ bool CShellDlg::OnPaint() {
 }
 
 bool CShellDlg::OnSysCommand(WPARAM command) {
-    if ((command & 0xFFF0) != IDM_ABOUT_SYSTEM) return false;
-    RunAboutBox();
-    return true;
+    return (command & 0xFFF0) == IDM_ABOUT_SYSTEM && RunCommand(ID_ABOUT, commands_);
 }
 
 void CShellDlg::OnInitMenu(HMENU menu) {
@@ -320,7 +302,7 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
         toolTips_.Create(hwnd());
         // Some window systems map the owner above the tip it owns; a change
         // of the tip's stacking class puts it on top again.
-        HWND tip = tipDialog.hwnd();
+        HWND tip = tipDialog_.hwnd();
         if (tip != nullptr && IsWindowVisible(tip)) {
             const UINT flags = SWP_NOMOVE | SWP_NOSIZE;
             SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, flags);
@@ -333,5 +315,5 @@ bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
 
 void CShellDlg::OnDestroy() {
     KillTimer(hwnd(), kTickTimer);
-    DeleteDesignLog(settings_.logFile);
+    DeleteDesignLog();
 }

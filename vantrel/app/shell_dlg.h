@@ -6,22 +6,23 @@
 #include <array>
 #include <functional>
 
+#include "app/shell_commands.h"
 #include "app/tip_dlg.h"
 #include "common/shell_window.h"
 #include "designmgr/design_manager_page.h"
-#include "designmgr/email_page.h"
 #include "framework/dialog.h"
 #include "framework/tool_tips.h"
-#include "projects/project_commands.h"
+#include "mail/email_page.h"
 #include "projects/projects_page.h"
-#include "tools/tool_commands.h"
 
+class CHelpViewer;
 class ShellSettings;
 
 class CShellDlg : public CDialog, public ShellWindow {
   public:
-    // whenShown runs once the window is on the screen, after its set-up.
-    CShellDlg(ShellSettings& settings, std::function<void()> whenShown);
+    // whenShown runs once the window is on the screen, after its set-up;
+    // help shows the help file.
+    CShellDlg(ShellSettings& settings, CHelpViewer& help, std::function<void()> whenShown);
 
     HWND Owner() const override { return hwnd(); }
     void UpdateTitle() override;
@@ -30,18 +31,11 @@ class CShellDlg : public CDialog, public ShellWindow {
     void FocusTabs() override;
     void BringToFront() override;
     void WriteSuiteProfile() override;
+    void DeleteDesignLog() override;
     void BeginProgramWait() override;
     void EndProgramWait() override;
 
-    // n counts from 0 for the first recent-file command.
-    void OpenRecentProject(int n);
-
     bool PreTranslateMessage(MSG& message) override;
-
-    CTipDlg tipDialog;
-    CProjects projectsPage;
-    CDesignManager designManagerPage;
-    CEmail emailPage;
 
   protected:
     bool OnInitDialog() override;
@@ -63,13 +57,15 @@ class CShellDlg : public CDialog, public ShellWindow {
     };
 
     void ShowPage(int index);
-    void RunAboutBox();
     void StartTick();
 
     ShellSettings& settings_;
     const std::function<void()> whenShown_;
-    ProjectContext projectContext_;
-    ToolContext toolContext_;
+    CTipDlg tipDialog_;
+    CProjects projectsPage_;
+    CDesignManager designManagerPage_;
+    CEmail emailPage_;
+    ShellCommandContext commands_;
     const std::array<ShellPage, 3> pages_;
     // Main icon first, then the seven buttons' icons in the order of kButtons.
     std::array<HICON, 8> icons_{};

@@ -1,18 +1,23 @@
 #pragma once
-// Commands looked up by id in a module's own table, one row per command id.
+// A table of commands, one row per command id: what the command does and
+// when it may run.
 
 #include <cstddef>
 
-template <class Handler> struct CommandRow {
+template <class Context> struct CommandRow {
     int id;
-    Handler run;
+    void (*run)(Context& context);
+    // nullptr: the command may always run.
+    bool (*enabled)(const Context& context) = nullptr;
+
+    bool IsEnabled(const Context& context) const { return enabled == nullptr || enabled(context); }
 };
 
-// The handler of id in table, or nullptr when the table has no row for it.
-template <class Handler, size_t N>
-const Handler* FindCommand(const CommandRow<Handler> (&table)[N], int id) {
+// The row of id in table, or nullptr when the table has none.
+template <class Context, size_t N>
+const CommandRow<Context>* FindCommand(const CommandRow<Context> (&table)[N], int id) {
     for (const auto& row : table) {
-        if (row.id == id) return &row.run;
+        if (row.id == id) return &row;
     }
     return nullptr;
 }

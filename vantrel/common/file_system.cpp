@@ -1,6 +1,6 @@
 #include "common/file_system.h"
 
-#include <windows.h>
+#include "common/win32_file.h"
 
 namespace {
 
@@ -19,15 +19,6 @@ bool PathExists(const std::string& path) {
 bool IsDiskFile(const std::string& path) {
     if (path.empty() || HasWildcard(path)) return false;
     // Opened for no access, only to ask what it is; a folder does not open this way.
-    const HANDLE file =
-        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool disk = GetFileType(file) == FILE_TYPE_DISK;
-    CloseHandle(file);
-    return disk;
-}
-
-void DeleteDesignLog(const std::string& logFile) {
-    if (!logFile.empty()) DeleteFileA(logFile.c_str());
+    const FileHandle file = OpenFile(path, 0, kShareAll, OPEN_EXISTING);
+    return file.IsOpen() && GetFileType(file.Get()) == FILE_TYPE_DISK;
 }

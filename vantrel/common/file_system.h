@@ -1,5 +1,5 @@
 #pragma once
-// The few file-system questions and clean-ups that several shell modules share.
+// The few file-system questions that several shell modules ask.
 
 #include <string>
 
@@ -11,7 +11,3 @@ bool PathExists(const std::string& path);
 // CON, NUL, a pipe), a wildcard or a missing name. A read from a device may
 // never end.
 bool IsDiskFile(const std::string& path);
-
-// Deletes the Design Manager log file named logFile, ignoring every failure;
-// an empty name deletes nothing.
-void DeleteDesignLog(const std::string& logFile);

@@ -4,15 +4,9 @@
 #include <cstdint>
 #include <string>
 
-class ShellWindow;
-
 // The first word of `commandLine`, or its first part in double quotes, names
 // the program; the system's usual search for programs applies; its window is
 // shown normally in the shell's current folder. 0 when the program was
 // started, else the system's error code (ERROR_INVALID_PARAMETER for an
-// empty command line). The caller tells the user with LaunchFailureMessage.
+// empty command line). The caller words the message (LaunchFailureMessage).
 uint32_t LaunchProgram(const std::string& commandLine);
-
-// LaunchProgram; when the program could not be started the user is told so,
-// in a message box owned by the main window.
-void LaunchOrTell(ShellWindow& window, const std::string& commandLine);

@@ -1,6 +1,6 @@
 #pragma once
 // What the shell's modules may ask of the main window. The modules under
-// projects/, tools/ and designmgr/ reach the main window only through this
+// projects/, tools/, designmgr/ and mail/ reach the main window only through this
 // interface, never through the concrete dialog.
 
 #include <windows.h>
@@ -26,6 +26,9 @@ class ShellWindow {
     virtual void BringToFront() = 0;
     // Writes the user name and the Design Manager switch into Tessaron.ini.
     virtual void WriteSuiteProfile() = 0;
+    // Deletes the Design Manager log: a log naming the designs of before
+    // must not bring them back into a new or changed project.
+    virtual void DeleteDesignLog() = 0;
 
     // While a command waits for a program it started: the main window takes
     // no input and shows the wait cursor, and the once-a-second tick is held.

@@ -23,3 +23,7 @@ struct DesignLogRead {
 // before the log is let go.
 DesignLogRead ReadDesignLog(const std::string& path,
                             const std::function<bool(std::string_view text)>& actOn);
+
+// Deletes the log named logFile, ignoring every failure; an empty name
+// deletes nothing.
+void DeleteDesignLog(const std::string& logFile);

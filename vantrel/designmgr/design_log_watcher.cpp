@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "common/launch_messages.h"
-#include "common/launch_program.h"
 #include "common/path_helpers.h"
 #include "common/path_limits.h"
 #include "common/shell_window.h"
@@ -14,6 +12,7 @@
 #include "framework/message_box.h"
 #include "projects/project_data.h"
 #include "tools/command_line.h"
+#include "tools/program_start.h"
 
 namespace {
 
@@ -50,15 +49,10 @@ void CDesignLogWatcher::StartBoardEditor() {
     // from the project file) counts as none: the editor starts without one.
     project_.boardDesign =
         UsablePath(ChangeExtension(project_.schematicDesign, kBoardDesignExtension));
-    const HCURSOR arrow = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    const auto commandLine = EditorCommandLine(settings_.boardEditor, project_.boardDesign);
-    uint32_t error = 0;
-    if (commandLine) error = LaunchProgram(*commandLine);
-    SetCursor(arrow);
-    if (!commandLine)
+    if (const auto commandLine = EditorCommandLine(settings_.boardEditor, project_.boardDesign))
+        LaunchOrTell(window_, *commandLine);
+    else
         ShowMessage(RefusedDesignPathMessage(project_.boardDesign), window_.Owner());
-    else if (error != 0)
-        ShowMessage(LaunchFailureMessage(*commandLine, error), window_.Owner());
 }
 
 void CDesignLogWatcher::Warn(const std::string& warning) {

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "common/command_table.h"
+#include <utility>
+
 #include "common/file_system.h"
 #include "common/path_helpers.h"
 #include "common/path_limits.h"
@@ -11,31 +12,13 @@
 #include "common/suite_settings.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
-#include "framework/win_app.h"
+#include "framework/recent_file_list.h"
+#include "projects/editor_running.h"
 #include "projects/project_data.h"
 #include "projects/project_file.h"
 #include "projects/projects_page.h"
-#include "resources/resource_ids.h"
 
 namespace {
-
-// Saving and reading report to the main window and its Projects page.
-class ShellHooks : public ProjectFileHooks {
-  public:
-    explicit ShellHooks(ProjectContext& context) : context_(context) {}
-    void ShowMessage(const std::string& text) override {
-        ::ShowMessage(text, context_.window.Owner());
-    }
-    void UpdateTitle() override { context_.window.UpdateTitle(); }
-    void AddToRecentFiles(const std::string& path) override {
-        CurrentApp()->AddToRecentFileList(path);
-    }
-    void LoadPageFromProject() override { context_.page.LoadPageFromProject(); }
-    void WriteSuiteProfile() override { context_.window.WriteSuiteProfile(); }
-
-  private:
-    ProjectContext& context_;
-};
 
 // New and Open must not pull the designs from under a running editor.
 bool RefusedWhileEditorRuns(ShellWindow& window) {
@@ -63,37 +46,41 @@ void NameProjectFile(ProjectContext& context, const std::string& path) {
     context.settings.lastFile = path;
 }
 
-using ProjectCommand = void (*)(ProjectContext&);
-
-const CommandRow<ProjectCommand> kProjectCommands[] = {
-    {ID_PROJECT_NEW, OnProjectNew},
-    {ID_PROJECT_OPEN, OnProjectOpen},
-    {ID_PROJECT_SAVE, [](ProjectContext& context) { OnProjectSave(context); }},
-    {ID_PROJECT_SAVE_AS, [](ProjectContext& context) { OnProjectSaveAs(context); }},
-};
-
-} // namespace
-
-bool RunProjectCommand(int id, ProjectContext& context) {
-    const ProjectCommand* command = FindCommand(kProjectCommands, id);
-    if (command == nullptr) return false;
-    (*command)(context);
+// Saving tells the user of a failure, else updates the title, the recent
+// files and, when auto-update gave the project a new version, the page.
+bool WriteProjectFile(ProjectContext& context) {
+    const ProjectWrite write = WriteProject(context.project);
+    if (!write.written) {
+        ShowMessage(write.failure, context.window.Owner());
+        return false;
+    }
+    context.window.UpdateTitle();
+    context.recentFiles.Add(context.project.projectFile);
+    if (context.project.autoUpdate) context.page.LoadPageFromProject();
     return true;
 }
 
-bool WriteProjectFile(ProjectContext& context) {
-    ShellHooks hooks(context);
-    return WriteProject(context.project, hooks);
+// The project becomes what was read, a reset untitled one on a failure,
+// which the user is told of.
+bool ReadProjectFile(ProjectContext& context) {
+    ProjectRead read = ReadProject(context.project.projectFile, context.project);
+    context.project = std::move(read.project);
+    if (!read.read) {
+        ShowMessage(read.failure, context.window.Owner());
+        return false;
+    }
+    if (read.namesEngineer) context.window.WriteSuiteProfile();
+    context.page.LoadPageFromProject();
+    context.window.UpdateTitle();
+    context.recentFiles.Add(context.project.projectFile);
+    return true;
 }
 
-bool ReadProjectFile(ProjectContext& context) {
-    ShellHooks hooks(context);
-    return ReadProject(context.project, hooks);
-}
+} // namespace
 
 void OnProjectNew(ProjectContext& context) {
     if (RefusedWhileEditorRuns(context.window)) return;
-    DeleteDesignLog(context.settings.logFile);
+    context.window.DeleteDesignLog();
     ResetProject(context.project);
     context.window.FocusTabs();
     context.window.UpdateTitle();
@@ -114,7 +101,7 @@ void OnProjectOpen(ProjectContext& context) {
         return;
     NameProjectFile(context, path);
     ReadProjectFile(context);
-    DeleteDesignLog(context.settings.logFile);
+    context.window.DeleteDesignLog();
     context.project.modified = false;
 }
 
@@ -137,11 +124,10 @@ bool OnProjectSaveAs(ProjectContext& context) {
     return true;
 }
 
-void OnOpenRecentProject(ProjectContext& context, int n) {
-    auto& recent = CurrentApp()->RecentFiles();
-    if (n < 0 || static_cast<size_t>(n) >= recent.size()) return;
-    NameProjectFile(context, recent[static_cast<size_t>(n)]);
-    if (!ReadProjectFile(context)) recent.Remove(static_cast<size_t>(n));
+void OnOpenRecentProject(ProjectContext& context, size_t n) {
+    if (n >= context.recentFiles.size()) return;
+    NameProjectFile(context, context.recentFiles[n]);
+    if (!ReadProjectFile(context)) context.recentFiles.Remove(n);
 }
 
 void ReopenLastProject(ProjectContext& context) {

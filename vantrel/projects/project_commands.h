@@ -1,10 +1,13 @@
 #pragma once
 // The project commands of the main window: New, Open, Save, Save As, the
-// recent-file entries and reopening the last project at start.
+// recent-file entries and reopening the last project at start. They tell
+// the user what the project file reported, and update the title, the
+// recent files and the Projects page.
 
-#include "projects/editor_running.h"
+#include <cstddef>
 
 class CProjects;
+class CRecentFileList;
 class ShellWindow;
 struct ProjectData;
 struct SuiteSettings;
@@ -13,23 +16,17 @@ struct SuiteSettings;
 struct ProjectContext {
     ShellWindow& window;
     ProjectData& project;
-    // The folders the file dialogs start in, the log to delete, the last project.
+    // The folders the file dialogs start in, the last project.
     SuiteSettings& settings;
     CProjects& page;
+    CRecentFileList& recentFiles;
 };
-
-// Runs the command of the project table with this id; false when it has none.
-bool RunProjectCommand(int id, ProjectContext& context);
 
 void OnProjectNew(ProjectContext& context);
 void OnProjectOpen(ProjectContext& context);
 bool OnProjectSave(ProjectContext& context);
 bool OnProjectSaveAs(ProjectContext& context);
-// n counts from 0 for the first recent-file command.
-void OnOpenRecentProject(ProjectContext& context, int n);
+// n counts from 0 for the first recent-file entry; an entry that cannot be
+// read leaves the list.
+void OnOpenRecentProject(ProjectContext& context, size_t n);
 void ReopenLastProject(ProjectContext& context);
-
-// The project file operations with the main window's title, recent files
-// and Projects page.
-bool WriteProjectFile(ProjectContext& context);
-bool ReadProjectFile(ProjectContext& context);

@@ -1,45 +1,37 @@
 #include "projects/project_file.h"
 
-#include "projects/project_data.h"
 #include "projects/project_text.h"
 #include "projects/revision_number.h"
 
-bool WriteProject(ProjectData& project, ProjectFileHooks& hooks, WriteAllFunction writeAll) {
-    const std::string path = project.projectFile;
+ProjectWrite WriteProject(ProjectData& project, WriteAllFunction writeAll) {
+    const std::string& path = project.projectFile;
     switch (ReplaceFileExclusive(path, FormatProjectText(project), writeAll)) {
     case ReplaceResult::CannotOpen:
-        hooks.ShowMessage("Failed to save file " + path);
-        return false;
+        return {false, "Failed to save file " + path};
     case ReplaceResult::WriteFailed:
-        hooks.ShowMessage("Failed to write file " + path);
-        return false;
+        return {false, "Failed to write file " + path};
     case ReplaceResult::Replaced:
         break;
     }
-    hooks.UpdateTitle();
-    hooks.AddToRecentFiles(path);
-    if (project.autoUpdate) {
-        project.version = IncrementVersion(project.version);
-        hooks.LoadPageFromProject();
-    }
-    return true;
+    if (project.autoUpdate) project.version = IncrementVersion(project.version);
+    return {true, std::string()};
 }
 
-bool ReadProject(ProjectData& project, ProjectFileHooks& hooks) {
-    const std::string path = project.projectFile;
-    ResetProject(project);
+ProjectRead ReadProject(const std::string& path, const ProjectData& current,
+                        ReadChunkFunction readChunk) {
+    ProjectRead result;
+    result.project = current;
+    ResetProject(result.project);
     std::string bytes;
-    if (!ReadFileExclusive(path, bytes)) {
-        hooks.ShowMessage("Failed to open file " + path);
-        return false;
+    if (!ReadFileExclusive(path, bytes, readChunk)) {
+        result.failure = "Failed to open file " + path;
+        return result;
     }
     for (auto& assignment : ParseProjectText(bytes)) {
-        ProjectField(project, assignment.first) = std::move(assignment.second);
-        if (assignment.first == ProjectKey::Engineer) hooks.WriteSuiteProfile();
+        ProjectField(result.project, assignment.first) = std::move(assignment.second);
+        if (assignment.first == ProjectKey::Engineer) result.namesEngineer = true;
     }
-    project.projectFile = path;
-    hooks.LoadPageFromProject();
-    hooks.UpdateTitle();
-    hooks.AddToRecentFiles(path);
-    return true;
+    result.project.projectFile = path;
+    result.read = true;
+    return result;
 }

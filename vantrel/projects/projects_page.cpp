@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_system.h"
 #include "common/path_helpers.h"
 #include "common/path_limits.h"
 #include "common/shell_window.h"
@@ -168,7 +167,7 @@ void CProjects::BrowseForDesign(const DesignBrowse& browse) {
     copies_.*browse.copy = path;
     UpdateData(false);
     // A log naming the old design must not bring it back.
-    DeleteDesignLog(settings_.logFile);
+    window_.DeleteDesignLog();
     if (!PageDiffersFromProject()) return;
     project_.modified = true;
     project_.*browse.design = copies_.*browse.copy;

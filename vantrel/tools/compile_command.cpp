@@ -37,9 +37,3 @@ bool CompileCommandFits(const std::string& programWord, const std::string& sourc
                           sourceList.size() + 1 + destinationLength;
     return length < kCommandLineBuffer;
 }
-
-std::string RunFailureMessage(const std::string& program, const std::string& parameters,
-                              uint32_t errorCode) {
-    return "Failed to execute : " + program + " \n\nParameters : " + parameters + "\nError code " +
-           std::to_string(static_cast<int32_t>(errorCode));
-}

@@ -6,7 +6,6 @@
 // never started cut short.
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +33,3 @@ size_t LongestShortForm(const std::string& shortFolder, const std::string& fileN
 // `destinationLength` characters.
 bool CompileCommandFits(const std::string& programWord, const std::string& sourceList,
                         size_t destinationLength);
-
-// What the user is told when the program could not be started.
-std::string RunFailureMessage(const std::string& program, const std::string& parameters,
-                              uint32_t errorCode);

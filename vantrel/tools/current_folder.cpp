@@ -12,8 +12,8 @@ KeptCurrentFolder::KeptCurrentFolder() {
         remembered_.assign(current, length);
 }
 
-void KeptCurrentFolder::MoveTo(const std::string& folder) {
-    SetCurrentDirectoryA(folder.c_str());
+bool KeptCurrentFolder::MoveTo(const std::string& folder) {
+    return !folder.empty() && SetCurrentDirectoryA(folder.c_str()) != 0;
 }
 
 void KeptCurrentFolder::Restore() {

@@ -15,8 +15,9 @@ class KeptCurrentFolder {
     KeptCurrentFolder(const KeptCurrentFolder&) = delete;
     KeptCurrentFolder& operator=(const KeptCurrentFolder&) = delete;
 
-    // Makes `folder` the current folder until Restore.
-    void MoveTo(const std::string& folder);
+    // Makes `folder` the current folder until Restore; false, changing
+    // nothing, when the system refuses (a missing folder, a path too long).
+    [[nodiscard]] bool MoveTo(const std::string& folder);
     // Restores the remembered folder now; later calls do nothing.
     void Restore();
 

@@ -1,8 +1,7 @@
 #include "tools/library_backup.h"
 
-#include <windows.h>
-
 #include "common/path_helpers.h"
+#include "common/win32_file.h"
 
 namespace {
 
@@ -16,24 +15,14 @@ LONGLONG FileSize(const std::string& path) {
 // Writes the copy's bytes into the library where it stands. Unlike a rename
 // this works while another program reads the library, sharing it.
 bool WriteOver(const std::string& copy, const std::string& library) {
-    const HANDLE from = CreateFileA(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (from == INVALID_HANDLE_VALUE) return false;
-    const HANDLE to = CreateFileA(library.c_str(), GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool written = to != INVALID_HANDLE_VALUE;
-    char block[64 * 1024];
-    for (DWORD got = 0; written;) {
-        if (!ReadFile(from, block, sizeof block, &got, nullptr)) written = false;
-        if (!written || got == 0) break;
-        DWORD put = 0;
-        written = WriteFile(to, block, got, &put, nullptr) && put == got;
+    std::string bytes;
+    {
+        const FileHandle from = OpenFile(copy, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+        if (!from.IsOpen() || !ReadWholeFile(from.Get(), bytes)) return false;
     }
-    written = written && SetEndOfFile(to);
-    if (to != INVALID_HANDLE_VALUE) CloseHandle(to);
-    CloseHandle(from);
-    return written;
+    FileHandle to = OpenFile(library, GENERIC_WRITE, kShareAll, OPEN_EXISTING);
+    const bool written = to.IsOpen() && WriteWholeFile(to.Get(), bytes);
+    return to.Close() && written;
 }
 
 } // namespace

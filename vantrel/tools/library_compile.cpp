@@ -2,30 +2,28 @@
 
 #include <windows.h>
 
-#include "common/child_process.h"
 #include "common/file_system.h"
 #include "common/path_helpers.h"
 #include "common/path_limits.h"
 #include "common/shell_window.h"
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
+#include "common/win32_file.h"
 #include "framework/message_box.h"
 #include "tools/command_line.h"
 #include "tools/compile_command.h"
 #include "tools/current_folder.h"
 #include "tools/library_backup.h"
 #include "tools/library_dialogs.h"
+#include "tools/program_start.h"
 #include "tools/short_path.h"
 
 namespace {
 
 // Creates the file, emptying it when it exists, and closes it again.
 bool CreateEmpty(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
+    FileHandle file = OpenFile(path, GENERIC_READ | GENERIC_WRITE, kShareNone, CREATE_ALWAYS);
+    return file.IsOpen() && file.Close();
 }
 
 bool ChooseSources(ShellWindow& window, const SuiteSettings& settings,
@@ -85,12 +83,11 @@ void OnLibraryCompile(ShellWindow& window, const SuiteSettings& settings) {
 
     // A path the system cannot take counts as missing.
     const std::string compilerPath = PathInFolder(settings.execPath, kLibraryCompiler.fileName);
-    if (compilerPath.empty() || !PathExists(compilerPath)) {
+    if (compilerPath.empty() || !PathExists(compilerPath) || !folder.MoveTo(settings.execPath)) {
         ShowMessage("Could not start " + settings.execPath + kLibraryCompiler.fileName,
                     window.Owner());
         return;
     }
-    folder.MoveTo(settings.execPath);
     const std::string compiler = CommandWord(ShortForm(compilerPath));
 
     std::vector<std::string> shortSources;
@@ -119,24 +116,5 @@ void OnLibraryCompile(ShellWindow& window, const SuiteSettings& settings) {
         return;
     }
     const std::string parameters = CompileParameters(*sourceList, ShortForm(destination));
-    const bool ran =
-        RunProgramAndWait(window, compiler, settings.execPath, parameters, SW_HIDE, true);
-    backup.Finish(ran);
-}
-
-bool RunProgramAndWait(ShellWindow& window, const std::string& program, const std::string& folder,
-                       const std::string& parameters, int showState, bool wait) {
-    const std::string commandLine = program + ' ' + parameters;
-    uint32_t error = ERROR_FILENAME_EXCED_RANGE;
-    {
-        ProgramWait waiting(window);
-        ChildProcess process;
-        // A line that would not fit is never started cut short.
-        if (commandLine.size() < kCommandLineBuffer)
-            error = process.Start(commandLine, folder, showState);
-        if (error == ERROR_SUCCESS && wait) process.Wait();
-    }
-    if (error == ERROR_SUCCESS) return true;
-    ShowMessage(RunFailureMessage(program, parameters, error), window.Owner());
-    return false;
+    backup.Finish(RunProgramAndWait(window, compiler, settings.execPath, parameters));
 }

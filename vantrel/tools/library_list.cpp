@@ -5,7 +5,6 @@
 #include <shellapi.h>
 
 #include "common/file_system.h"
-#include "common/launch_program.h"
 #include "common/path_limits.h"
 #include "common/repainting_wait.h"
 #include "common/shell_window.h"
@@ -15,6 +14,7 @@
 #include "tools/command_line.h"
 #include "tools/current_folder.h"
 #include "tools/library_dialogs.h"
+#include "tools/program_start.h"
 #include "tools/short_path.h"
 
 namespace {
@@ -41,11 +41,11 @@ void OnLibraryList(ShellWindow& window, const SuiteSettings& settings) {
     // Paths the system cannot take count as missing.
     const std::string batch = settings.execPath + kLibraryListerBatch;
     const std::string lister = PathInFolder(settings.execPath, kLibraryLister.fileName);
-    if (lister.empty() || !PathExists(lister)) {
+    // The lister writes its listing into the current folder.
+    if (lister.empty() || !PathExists(lister) || !folder.MoveTo(settings.execPath)) {
         ShowMessage("Could not start " + batch, window.Owner());
         return;
     }
-    folder.MoveTo(settings.execPath);
     const std::string shortLibrary = ShortForm(library);
     const std::string shortBatch = ShortForm(batch);
     const std::string listing = PathInFolder(settings.execPath, kLibraryListing);
@@ -66,7 +66,11 @@ void OnLibraryList(ShellWindow& window, const SuiteSettings& settings) {
         const auto opened = reinterpret_cast<INT_PTR>(
             ShellExecuteA(window.Owner(), nullptr, shortBatch.c_str(),
                           CommandWord(shortLibrary).c_str(), nullptr, SW_HIDE));
-        if (opened <= 32) return;
+        if (opened <= 32) {
+            ShowMessage("Could not start " + batch, window.Owner());
+            return;
+        }
+        // The text editor must not be looked for in the program folder first.
         folder.Restore();
         listed = !listing.empty() && WaitForListing(listing);
     }

@@ -16,5 +16,12 @@ struct ToolContext {
     const ProjectData& project;
 };
 
-// Runs the command of the Tools table with this id; false when it has none.
-bool RunToolCommand(int id, ToolContext& context);
+// Each leaves the focus on the tab control, however it ends.
+void OnStartLibraryManager(ToolContext& context);
+void OnStartSchematicEditor(ToolContext& context);
+void OnStartBoardEditor(ToolContext& context);
+// Opens the update page in the user's web browser; whether a browser came
+// up is not looked at, and the focus stays put.
+void OnStartLiveUpdate(ToolContext& context);
+void OnCompile(ToolContext& context);
+void OnList(ToolContext& context);

@@ -31,4 +31,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"x %s %d", 0x80070005u,
                     "Failed to execute : x %s %d \nError code -2147024891"}));
 
+// A program started with parameters: the parameters get a line of their own.
+TEST(LaunchFailureWithParametersTest, ProgramParametersAndTheSystemsCode) {
+    EXPECT_EQ(LaunchFailureMessage("C:\\SUITE\\SHAPEPAK.EXE", 2, "/n /b A.DDF B.L55"),
+              "Failed to execute : C:\\SUITE\\SHAPEPAK.EXE \n\nParameters : /n /b A.DDF B.L55\n"
+              "Error code 2");
+    EXPECT_EQ(LaunchFailureMessage("x", 0x80070005u, "%s %d"),
+              "Failed to execute : x \n\nParameters : %s %d\nError code -2147024891");
+}
+
 } // namespace

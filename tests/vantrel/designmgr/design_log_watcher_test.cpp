@@ -29,6 +29,7 @@ class NotingWindow : public ShellWindow {
     void FocusTabs() override { calls.push_back("FocusTabs"); }
     void BringToFront() override { calls.push_back("BringToFront"); }
     void WriteSuiteProfile() override { calls.push_back("WriteSuiteProfile"); }
+    void DeleteDesignLog() override { calls.push_back("DeleteDesignLog"); }
     void BeginProgramWait() override { calls.push_back("BeginProgramWait"); }
     void EndProgramWait() override { calls.push_back("EndProgramWait"); }
 

@@ -3,6 +3,8 @@
 
 #include "tools_gui_support.h"
 
+#include "common/suite_programs.h"
+
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -115,6 +117,47 @@ TEST_F(LibraryListTest, ALibraryWithBlanksInItsPathIsListed) {
     const auto listing = ReadFileBytes(SuitePath("lib.txt"));
     ASSERT_TRUE(listing.has_value());
     EXPECT_EQ(listing->rfind("Board library " + ShortPath(library) + "\r\n", 0), 0u) << *listing;
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// The text editor is the system's: one of the same name in the program
+// folder, where the lister ran, is not the one started.
+TEST_F(LibraryListTest, TheListingOpensInTheSystemsTextEditor) {
+    CopyFileA((StandInFolder() + kLibraryManager.fileName).c_str(),
+              SuitePath("notepad.exe").c_str(), FALSE);
+    WriteFileBytes(LibraryPath("SMALL.L55"), BoardLibraryBytes("shape A\n"));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, LibraryPath("SMALL.L55"));
+    const bool shown = WaitUntil([] { return ListingWindow() != nullptr; }, kStartDeadline);
+    const auto wrongStarts = StandInRecord("notepad.exe");
+    if (!wrongStarts.empty()) CloseStandIn("notepad.exe");
+    EXPECT_TRUE(shown) << "no text editor with the listing";
+    EXPECT_TRUE(wrongStarts.empty()) << wrongStarts.front();
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+    DeleteFileA(SuitePath("notepad.exe").c_str());
+    DeleteFileA(SuitePath("notepad.log").c_str());
+}
+
+// The batch file is there but cannot be started (another program holds it,
+// sharing it with no one): the user is told, and no listing is awaited.
+TEST_F(LibraryListTest, ABatchFileThatCannotBeStartedIsReported) {
+    WriteFileBytes(LibraryPath("SMALL.L55"), BoardLibraryBytes("shape A\n"));
+    const HANDLE held = CreateFileA(SuitePath("shprpt.bat").c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, LibraryPath("SMALL.L55"));
+    AnswerMessageBox(shell, "Could not start " + SuitePath("shprpt.bat"));
+    CloseHandle(held);
+    EXPECT_TRUE(StandInStarts("shaperpt.exe").empty());
+    EXPECT_EQ(ListingWindow(), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }

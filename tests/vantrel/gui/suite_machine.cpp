@@ -165,7 +165,7 @@ void InstallSuite() {
         } while (FindNextFileA(search, &found));
         FindClose(search);
     }
-    const std::string standIns = TestProgramFolder() + "..\\standins\\";
+    const std::string standIns = StandInFolder();
     for (const char* fileName :
          {kSchematicEditor.fileName, kBoardEditor.fileName, kLibraryManager.fileName,
           kLibraryCompiler.fileName, kLibraryLister.fileName, kLibraryListerBatch})
@@ -209,6 +209,10 @@ std::string TestProgramFolder() {
     GetModuleFileNameA(nullptr, module, MAX_PATH);
     const std::string path = module;
     return path.substr(0, path.find_last_of('\\') + 1);
+}
+
+std::string StandInFolder() {
+    return TestProgramFolder() + "..\\standins\\";
 }
 
 } // namespace rig

@@ -72,5 +72,7 @@ std::vector<std::string> StandInRecord(const std::string& programFileName);
 
 // Folder of the running test program, with a trailing backslash.
 std::string TestProgramFolder();
+// Folder of the built stand-in programs, with a trailing backslash.
+std::string StandInFolder();
 
 } // namespace rig

@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include "designmgr/support_message.h"
+#include "mail/support_message.h"
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -200,6 +200,30 @@ TEST_F(SupportMailFileTest, AFullDiskIsReportedAndLeavesNoFile) {
     AnswerMessageBox(shell, "Could not save the e-mail file " + path + ".");
     EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
     EXPECT_EQ(FilesInFolder(disk), std::vector<std::string>{}) << "not even a temporary file";
+    EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
+    ASSERT_TRUE(shell.CloseAndWait());
+}
+
+// The board design, ticked and attached, is held by a program that shares it
+// with no one by the time the file is written: the save stops there, and
+// no part of the message is left behind.
+TEST_F(SupportMailFileTest, AnAttachmentThatCannotBeReadStopsTheSave) {
+    WriteFileBytes(kLog, "Not a line the Design Manager acts on\r\n");
+    DeleteFileA(kMailFile.c_str());
+    ShellProcess shell;
+    const HWND question = AskAfterSending(shell, "A question");
+    ASSERT_NE(question, nullptr);
+    const HANDLE held = CreateFileA(kBoard.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    PostCommand(question, IDYES);
+    const HWND dialog = shell.WaitForDialog(kSaveDialog);
+    ASSERT_NE(dialog, nullptr);
+    PostCommand(dialog, IDOK);
+    AnswerMessageBox(shell, "Could not read " + kBoard + ", so the e-mail file was not saved.");
+    CloseHandle(held);
+    EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
+    EXPECT_EQ(FilesInFolder(kProjectFolder), (std::vector<std::string>{"amp.tsp"}));
     EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
     ASSERT_TRUE(shell.CloseAndWait());
 }

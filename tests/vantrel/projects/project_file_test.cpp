@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,17 +13,6 @@
 #include "projects/project_data.h"
 
 namespace {
-
-// Records the calls to the main window in order.
-class RecordingHooks : public ProjectFileHooks {
-  public:
-    void ShowMessage(const std::string& text) override { calls.push_back("message " + text); }
-    void UpdateTitle() override { calls.push_back("title"); }
-    void AddToRecentFiles(const std::string& path) override { calls.push_back("recent " + path); }
-    void LoadPageFromProject() override { calls.push_back("page"); }
-    void WriteSuiteProfile() override { calls.push_back("profile"); }
-    std::vector<std::string> calls;
-};
 
 // A fresh folder of the test's own, removed with everything in it.
 class ProjectFileTest : public testing::Test {
@@ -67,14 +57,27 @@ class ProjectFileTest : public testing::Test {
         settings.lastModified = "09-Sep-2009";
     }
 
+    // Reads path with the record as it stands before the read.
+    ProjectRead Read(const std::string& path, ReadChunkFunction readChunk = ReadChunk) {
+        return ReadProject(path, settings, readChunk);
+    }
+
     std::string folder;
     ProjectData settings;
-    RecordingHooks hooks;
 };
 
 const std::string kSavedText = "\"Quillon Design\",\"\"\r\n\"Plexor Design\",\"\"\r\n"
                                "\"Engineer\",\"Eng\"\r\n\"Description\",\"\"\r\n"
                                "\"Version\",\"1.09\"\r\n\"Last Modified\",\"09-Sep-2009\"";
+
+// Reads made through FailAfterFirstRead.
+int gReads = 0;
+
+// Gives the first 20 bytes and then fails, as a disk going away would.
+bool FailAfterFirstRead(HANDLE file, char* buffer, DWORD size, DWORD& got) {
+    if (gReads++ > 0) return false;
+    return ReadChunk(file, buffer, std::min<DWORD>(size, 20), got);
+}
 
 // Writes the first half and then fails, as a full disk would.
 bool FailHalfway(HANDLE file, const std::string& bytes) {
@@ -85,9 +88,10 @@ bool FailHalfway(HANDLE file, const std::string& bytes) {
 
 TEST_F(ProjectFileTest, SaveWritesTheTextThenTitleAndRecentFiles) {
     TitledProject("1.09");
-    ASSERT_TRUE(WriteProject(settings, hooks));
+    const ProjectWrite write = WriteProject(settings);
+    ASSERT_TRUE(write.written);
+    EXPECT_EQ(write.failure, "");
     EXPECT_EQ(Contents(settings.projectFile), kSavedText);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"title", "recent " + folder + "amp.tsp"}));
     EXPECT_EQ(settings.version, "1.09");
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"amp.tsp"});
 }
@@ -99,12 +103,10 @@ TEST_F(ProjectFileTest, AutoUpdateIncreasesOnlyTheRecordsNumber) {
     for (const auto& c : {Case{"1.09", "1.09", "1.10"}, Case{"9.99", "9.99", "10.00"}}) {
         TitledProject(c.before);
         settings.autoUpdate = true;
-        hooks.calls.clear();
-        ASSERT_TRUE(WriteProject(settings, hooks));
+        ASSERT_TRUE(WriteProject(settings).written);
         EXPECT_NE(Contents(settings.projectFile).find("\"Version\",\"" + c.inFile + "\"\r\n"),
                   std::string::npos);
         EXPECT_EQ(settings.version, c.after);
-        EXPECT_EQ(hooks.calls.back(), "page");
     }
 }
 
@@ -112,9 +114,9 @@ TEST_F(ProjectFileTest, SaveIntoMissingFolderFailsWithoutChange) {
     TitledProject("1.09");
     settings.autoUpdate = true;
     settings.projectFile = folder + "missing\\amp.tsp";
-    EXPECT_FALSE(WriteProject(settings, hooks));
-    EXPECT_EQ(hooks.calls, std::vector<std::string>{"message Failed to save file " + folder +
-                                                    "missing\\amp.tsp"});
+    const ProjectWrite write = WriteProject(settings);
+    EXPECT_FALSE(write.written);
+    EXPECT_EQ(write.failure, "Failed to save file " + folder + "missing\\amp.tsp");
     EXPECT_EQ(settings.version, "1.09");
 }
 
@@ -124,10 +126,10 @@ TEST_F(ProjectFileTest, SaveOfAFileHeldOpenElsewhereIsRefused) {
     HANDLE held = CreateFileA(settings.projectFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(WriteProject(settings, hooks));
+    const ProjectWrite write = WriteProject(settings);
     CloseHandle(held);
-    EXPECT_EQ(hooks.calls,
-              std::vector<std::string>{"message Failed to save file " + settings.projectFile});
+    EXPECT_FALSE(write.written);
+    EXPECT_EQ(write.failure, "Failed to save file " + settings.projectFile);
     EXPECT_EQ(Contents(settings.projectFile), "old");
 }
 
@@ -136,17 +138,17 @@ TEST_F(ProjectFileTest, WriteFailingPartWayKeepsTheOldFile) {
     settings.autoUpdate = true;
     const std::string old = "\"Version\",\"0.5\"";
     Store(settings.projectFile, old);
-    EXPECT_FALSE(WriteProject(settings, hooks, FailHalfway));
+    const ProjectWrite write = WriteProject(settings, FailHalfway);
+    EXPECT_FALSE(write.written);
     EXPECT_EQ(Contents(settings.projectFile), old);
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"amp.tsp"});
-    EXPECT_EQ(hooks.calls,
-              std::vector<std::string>{"message Failed to write file " + settings.projectFile});
+    EXPECT_EQ(write.failure, "Failed to write file " + settings.projectFile);
     EXPECT_EQ(settings.version, "1.09");
 }
 
 TEST_F(ProjectFileTest, WriteFailingPartWayLeavesNoNewFile) {
     TitledProject("1.09");
-    EXPECT_FALSE(WriteProject(settings, hooks, FailHalfway));
+    EXPECT_FALSE(WriteProject(settings, FailHalfway).written);
     EXPECT_TRUE(FilesInFolder().empty());
 }
 
@@ -154,14 +156,14 @@ TEST_F(ProjectFileTest, ReadOfMissingFileLeavesAResetUntitledProject) {
     settings.description = "old";
     settings.version = "7";
     settings.modified = true;
-    settings.projectFile = folder + "none.tsp";
-    EXPECT_FALSE(ReadProject(settings, hooks));
-    EXPECT_EQ(hooks.calls,
-              std::vector<std::string>{"message Failed to open file " + folder + "none.tsp"});
-    EXPECT_TRUE(settings.projectFile.empty());
-    EXPECT_EQ(settings.description, "");
-    EXPECT_EQ(settings.version, "1.00");
-    EXPECT_FALSE(settings.modified);
+    settings.projectFile = folder + "old.tsp";
+    const ProjectRead read = Read(folder + "none.tsp");
+    EXPECT_FALSE(read.read);
+    EXPECT_EQ(read.failure, "Failed to open file " + folder + "none.tsp");
+    EXPECT_TRUE(read.project.projectFile.empty());
+    EXPECT_EQ(read.project.description, "");
+    EXPECT_EQ(read.project.version, "1.00");
+    EXPECT_FALSE(read.project.modified);
 }
 
 // A device never ends a read the way a file does: a project named after one
@@ -172,51 +174,73 @@ TEST_F(ProjectFileTest, ReadOfWhatIsNoFileOnADiskFails) {
                                            PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
     ASSERT_NE(server, INVALID_HANDLE_VALUE);
     for (const std::string& path : {pipe, std::string("NUL"), std::string("COM1"), folder}) {
-        hooks.calls.clear();
-        settings.projectFile = path;
-        EXPECT_FALSE(ReadProject(settings, hooks)) << path;
-        EXPECT_EQ(hooks.calls, std::vector<std::string>{"message Failed to open file " + path});
+        const ProjectRead read = Read(path);
+        EXPECT_FALSE(read.read) << path;
+        EXPECT_EQ(read.failure, "Failed to open file " + path);
     }
     CloseHandle(server);
 }
 
-TEST_F(ProjectFileTest, ReadTakesFieldsAndRunsTheProfileForEachEngineer) {
+// A read that fails part-way gives no project cut short: the record is the
+// reset untitled one, as for a file that does not open.
+TEST_F(ProjectFileTest, ReadFailingPartWayGivesNoHalfProject) {
+    const std::string path = folder + "p.tsp";
+    Store(path, "\"Engineer\",\"Eng\"\r\n\"Description\",\"a design\"\r\n\"Version\",\"3.3\"");
+    settings.projectFile = folder + "old.tsp";
+    settings.description = "old";
+    settings.userName = "Before";
+    gReads = 0;
+    const ProjectRead read = Read(path, FailAfterFirstRead);
+    EXPECT_EQ(gReads, 2);
+    EXPECT_FALSE(read.read);
+    EXPECT_EQ(read.failure, "Failed to open file " + path);
+    EXPECT_FALSE(read.namesEngineer);
+    EXPECT_EQ(read.project.userName, "Before");
+    EXPECT_EQ(read.project.description, "");
+    EXPECT_EQ(read.project.version, "1.00");
+    EXPECT_TRUE(read.project.projectFile.empty());
+    // The same file read whole is a project.
+    EXPECT_TRUE(Read(path).read);
+}
+
+TEST_F(ProjectFileTest, ReadTakesFieldsAndTellsOfTheEngineer) {
     const std::string path = folder + "p.tsp";
     Store(path, "\"Engineer\",\"First\"\n\"Quillon Design\",\"C:\\s.tssch\"\n"
                 "\"Engineer\",\"Second\"\n");
-    settings.projectFile = path;
+    settings.projectFile = folder + "old.tsp";
     settings.description = "kept?";
     settings.version = "4.4";
-    ASSERT_TRUE(ReadProject(settings, hooks));
-    EXPECT_EQ(hooks.calls,
-              (std::vector<std::string>{"profile", "profile", "page", "title", "recent " + path}));
-    EXPECT_EQ(settings.userName, "Second");
-    EXPECT_EQ(settings.schematicDesign, "C:\\s.tssch");
-    EXPECT_EQ(settings.description, "");
-    EXPECT_EQ(settings.version, "1.00");
-    EXPECT_EQ(settings.lastModified, FormatProjectDate(std::time(nullptr)));
-    EXPECT_EQ(settings.projectFile, path);
+    const ProjectRead read = Read(path);
+    ASSERT_TRUE(read.read);
+    EXPECT_EQ(read.failure, "");
+    EXPECT_TRUE(read.namesEngineer);
+    EXPECT_EQ(read.project.userName, "Second");
+    EXPECT_EQ(read.project.schematicDesign, "C:\\s.tssch");
+    EXPECT_EQ(read.project.description, "");
+    EXPECT_EQ(read.project.version, "1.00");
+    EXPECT_EQ(read.project.lastModified, FormatProjectDate(std::time(nullptr)));
+    EXPECT_EQ(read.project.projectFile, path);
 }
 
 TEST_F(ProjectFileTest, ReadWithoutEngineerKeepsTheEngineer) {
     const std::string path = folder + "p.tsp";
     Store(path, "\"Version\",\"2.0\"");
-    settings.projectFile = path;
     settings.userName = "Before";
-    ASSERT_TRUE(ReadProject(settings, hooks));
-    EXPECT_EQ(settings.userName, "Before");
-    EXPECT_EQ(settings.version, "2.0");
-    EXPECT_EQ(hooks.calls.front(), "page");
+    const ProjectRead read = Read(path);
+    ASSERT_TRUE(read.read);
+    EXPECT_EQ(read.project.userName, "Before");
+    EXPECT_EQ(read.project.version, "2.0");
+    EXPECT_FALSE(read.namesEngineer);
 }
 
 TEST_F(ProjectFileTest, SavedProjectReadsBack) {
     TitledProject("3.1");
     settings.description = "a \"b\"";
     settings.boardDesign = "C:\\x.ddf";
-    ASSERT_TRUE(WriteProject(settings, hooks));
-    ProjectData read;
-    read.projectFile = settings.projectFile;
-    ASSERT_TRUE(ReadProject(read, hooks));
+    ASSERT_TRUE(WriteProject(settings).written);
+    const ProjectRead result = ReadProject(settings.projectFile, ProjectData());
+    ASSERT_TRUE(result.read);
+    const ProjectData& read = result.project;
     EXPECT_EQ(read.description, settings.description);
     EXPECT_EQ(read.boardDesign, settings.boardDesign);
     EXPECT_EQ(read.userName, "Eng");

@@ -65,12 +65,4 @@ TEST(LongestShortFormTest, RoomForAShortNameOrTheLongNameAndQuotes) {
     EXPECT_EQ(LongestShortForm("C:\\LIBS\\", "A very long library name.l55"), 8u + 28 + 2);
 }
 
-TEST(RunFailureMessageTest, ProgramParametersAndTheSystemsCode) {
-    EXPECT_EQ(RunFailureMessage("C:\\SUITE\\SHAPEPAK.EXE", "/n /b A.DDF B.L55", 2),
-              "Failed to execute : C:\\SUITE\\SHAPEPAK.EXE \n\nParameters : /n /b A.DDF B.L55\n"
-              "Error code 2");
-    EXPECT_EQ(RunFailureMessage("x", "%s %d", 0x80070005u),
-              "Failed to execute : x \n\nParameters : %s %d\nError code -2147024891");
-}
-
 } // namespace

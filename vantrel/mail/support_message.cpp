@@ -1,9 +1,9 @@
-#include "designmgr/support_message.h"
+#include "mail/support_message.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "designmgr/mime_encoding.h"
+#include "mail/mime_encoding.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "designmgr/support_mail_file.h"
+#include "mail/support_mail_file.h"
 
 #include <shellapi.h>
 
+#include "common/exclusive_file.h"
 #include "common/file_system.h"
 #include "common/path_limits.h"
-#include "designmgr/support_message.h"
+#include "common/win32_file.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
-#include "projects/exclusive_file.h"
 
 namespace {
 
@@ -50,23 +50,31 @@ MessageDate LocalMessageDate() {
 
 // The whole file, opened so that a program still writing it (the Design
 // Manager log's writers) is not disturbed.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bytes.clear();
-    char buffer[65536];
-    DWORD got = 0;
-    bool read = true;
-    while ((read = ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) {
-        bytes.append(buffer, got);
-    }
-    CloseHandle(file);
-    return read;
+bool ReadSharedFile(const std::string& path, std::string& bytes) {
+    const FileHandle file = OpenFile(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
+    return file.IsOpen() && ReadWholeFile(file.Get(), bytes);
 }
 
 } // namespace
+
+std::optional<SupportMessage> ReadSupportMessage(const SupportMailDraft& draft,
+                                                 std::string& unreadable) {
+    SupportMessage message;
+    message.to = draft.recipient;
+    message.subject = Utf8FromAnsi(draft.subject);
+    message.note = Utf8FromAnsi(draft.note);
+    message.date = LocalMessageDate();
+    for (const MailAttachment& file : draft.attachments) {
+        MessageAttachment attachment;
+        attachment.name = Utf8FromAnsi(file.name);
+        if (!ReadSharedFile(file.path, attachment.bytes)) {
+            unreadable = file.path;
+            return std::nullopt;
+        }
+        message.attachments.push_back(std::move(attachment));
+    }
+    return message;
+}
 
 void OfferSupportMailFile(HWND owner, const std::string& folder, const SupportMailDraft& draft) {
     if (AskYesNo(kOfferText, owner) != IDYES) return;
@@ -91,23 +99,13 @@ void OfferSupportMailFile(HWND owner, const std::string& folder, const SupportMa
     std::string path;
     if (!ShowSaveFileDialog(owner, options, path)) return;
 
-    SupportMessage message;
-    message.to = draft.recipient;
-    message.subject = Utf8FromAnsi(draft.subject);
-    message.note = Utf8FromAnsi(draft.note);
-    message.date = LocalMessageDate();
-    for (std::size_t index = 0; index < draft.paths.size(); ++index) {
-        MessageAttachment attachment;
-        attachment.name = Utf8FromAnsi(draft.names[index]);
-        if (!ReadWholeFile(draft.paths[index], attachment.bytes)) {
-            ShowMessage("Could not read " + draft.paths[index] +
-                            ", so the e-mail file was not saved.",
-                        owner);
-            return;
-        }
-        message.attachments.push_back(std::move(attachment));
+    std::string unreadable;
+    const std::optional<SupportMessage> message = ReadSupportMessage(draft, unreadable);
+    if (!message) {
+        ShowMessage("Could not read " + unreadable + ", so the e-mail file was not saved.", owner);
+        return;
     }
-    const std::optional<std::string> text = WriteSupportMessage(message);
+    const std::optional<std::string> text = WriteSupportMessage(*message);
     if (!text || ReplaceFileExclusive(path, *text) != ReplaceResult::Replaced) {
         ShowMessage("Could not save the e-mail file " + path + ".", owner);
         return;

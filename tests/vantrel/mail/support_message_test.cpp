@@ -1,4 +1,4 @@
-#include "designmgr/support_message.h"
+#include "mail/support_message.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,7 @@ class SupportMessageParseTest : public testing::TestWithParam<ParseCase> {
     ParsedMessage Parse(const std::string& text) {
         const fs::path file = folder_ / "message.eml";
         std::ofstream(file, std::ios::binary) << text;
-        const std::string command = "python3 \"" + kTestData + "/designmgr/message_dump.py\" \"" +
+        const std::string command = "python3 \"" + kTestData + "/mail/message_dump.py\" \"" +
                                     file.string() + "\" \"" + folder_.string() + "\"";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return ParsedMessage(folder_);
@@ -216,7 +216,7 @@ TEST(WriteSupportMessageTest, FixedMessageIsWrittenByteForByte) {
     message.date = {2027, 1, 3, 9, 0, 0, -330};
     const std::optional<std::string> text = WriteSupportMessage(message);
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(*text, Bytes(kTestData + "/designmgr/golden/support_question.eml"));
+    EXPECT_EQ(*text, Bytes(kTestData + "/mail/golden/support_question.eml"));
 }
 
 TEST(WriteSupportMessageTest, DateNamesTheWeekdayAndTheOffsetFromUtc) {

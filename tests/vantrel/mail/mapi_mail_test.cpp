@@ -1,7 +1,7 @@
 // The sender against the tests' own mail library (MAPI32.dll beside the
 // test program, used in place of the system's), which writes down what it
 // receives.
-#include "designmgr/mapi_mail.h"
+#include "mail/mapi_mail.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,10 @@ class MapiMailTest : public testing::Test {
 
 TEST_F(MapiMailTest, HandsOverTheMessageAsSimpleMapiWantsIt) {
     CMapiMail mail;
-    const MailResult result = mail.SendMail("support@example.com", "Vantrel support question",
-                                            {"C:\\Suite\\dmlog.txt", "C:\\Designs\\amp.tssch"},
-                                            {"dmlog.txt", "amp.tssch"}, "Line one\r\nLine \"two\"");
+    const MailResult result = mail.SendMail(
+        "support@example.com", "Vantrel support question",
+        {{"C:\\Suite\\dmlog.txt", "dmlog.txt"}, {"C:\\Designs\\amp.tssch", "amp.tssch"}},
+        "Line one\r\nLine \"two\"");
     EXPECT_EQ(result, MailResult::Sent);
     EXPECT_EQ(Record(),
               "MAPISendMail session=0 parent=0 flags=9 reserved=0\r\n"
@@ -60,7 +61,7 @@ TEST_F(MapiMailTest, HandsOverTheMessageAsSimpleMapiWantsIt) {
 TEST_F(MapiMailTest, NoAttachmentsAndLongTextsCut) {
     CMapiMail mail;
     const std::string note(300, 'n');
-    EXPECT_EQ(mail.SendMail(std::string(270, 'a'), std::string(260, 's'), {}, {}, note),
+    EXPECT_EQ(mail.SendMail(std::string(270, 'a'), std::string(260, 's'), {}, note),
               MailResult::Sent);
     const std::string record = Record();
     EXPECT_NE(record.find("subject=\"" + std::string(259, 's') + "\" "), std::string::npos);
@@ -80,7 +81,7 @@ TEST_F(MapiMailTest, MailClientResultsBecomeResults) {
     CMapiMail mail;
     for (const auto& c : cases) {
         SetEnvironmentVariableA("FAKE_MAPI_RESULT", c.mapiResult);
-        EXPECT_EQ(mail.SendMail("a@example.com", "s", {}, {}, "n"), c.expected) << c.mapiResult;
+        EXPECT_EQ(mail.SendMail("a@example.com", "s", {}, "n"), c.expected) << c.mapiResult;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "designmgr/email_page.h"
+#include "mail/email_page.h"
 
 #include <vector>
 
@@ -7,10 +7,10 @@
 #include "common/shell_window.h"
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
-#include "designmgr/mapi_mail.h"
-#include "designmgr/support_mail_file.h"
 #include "framework/dialog_focus.h"
 #include "framework/message_box.h"
+#include "mail/mapi_mail.h"
+#include "mail/support_mail_file.h"
 #include "projects/editor_running.h"
 #include "projects/project_data.h"
 
@@ -40,18 +40,11 @@ class DesignManagerPaused {
     const bool remembered_;
 };
 
-struct Attachments {
-    std::vector<std::string> paths;
-    std::vector<std::string> names;
-
-    // A file that does not exist is left out without a word, and so is a
-    // folder or a device, which no one can attach.
-    void AddIfExists(const std::string& path) {
-        if (!IsDiskFile(path)) return;
-        paths.push_back(path);
-        names.push_back(FileNameOf(path));
-    }
-};
+// A file that does not exist is left out without a word, and so is a
+// folder or a device, which no one can attach.
+void AddIfExists(std::vector<MailAttachment>& attachments, const std::string& path) {
+    if (IsDiskFile(path)) attachments.push_back({path, FileNameOf(path)});
+}
 
 } // namespace
 
@@ -100,27 +93,27 @@ void CEmail::OnSendSupportMail() {
     UpdateData(true);
     const DesignManagerPaused paused(settings_, window_);
 
-    Attachments attachments;
+    std::vector<MailAttachment> attachments;
     if (IsDlgButtonChecked(hwnd(), IDC_INCLUDE_LOG) == BST_CHECKED)
-        attachments.AddIfExists(settings_.logFile);
+        AddIfExists(attachments, settings_.logFile);
     if (IsDlgButtonChecked(hwnd(), IDC_INCLUDE_SCHEMATIC) == BST_CHECKED) {
         if (IsEditorRunning(kSchematicEditor.windowClass)) {
             ShowMessage("Please close Quillon before sending the e-mail!", window_.Owner());
             return;
         }
-        attachments.AddIfExists(project_.schematicDesign);
+        AddIfExists(attachments, project_.schematicDesign);
     }
     if (IsDlgButtonChecked(hwnd(), IDC_INCLUDE_BOARD) == BST_CHECKED) {
         if (IsEditorRunning(kBoardEditor.windowClass)) {
             ShowMessage("Please close Plexor before sending the e-mail!", window_.Owner());
             return;
         }
-        attachments.AddIfExists(project_.boardDesign);
+        AddIfExists(attachments, project_.boardDesign);
     }
 
     CMapiMail mail;
-    const MailResult result = mail.SendMail(settings_.supportAddress, kSupportSubject,
-                                            attachments.paths, attachments.names, comment_);
+    const MailResult result =
+        mail.SendMail(settings_.supportAddress, kSupportSubject, attachments, comment_);
     if (const auto message = MailResultMessage(result)) ShowMessage(*message, window_.Owner());
     // Without a mail client the message can still leave as an e-mail file,
     // saved by default beside the project.
@@ -128,7 +121,6 @@ void CEmail::OnSendSupportMail() {
         const std::string folder = project_.projectFile.empty() ? settings_.projectPath
                                                                 : DirectoryOf(project_.projectFile);
         OfferSupportMailFile(window_.Owner(), folder,
-                             {settings_.supportAddress, kSupportSubject, attachments.paths,
-                              attachments.names, comment_});
+                             {settings_.supportAddress, kSupportSubject, attachments, comment_});
     }
 }

@@ -1,4 +1,4 @@
-#include "designmgr/mapi_mail.h"
+#include "mail/mapi_mail.h"
 
 #include <mapi.h>
 
@@ -23,8 +23,7 @@ struct MailTexts {
     std::string recipient;
     std::string subject;
     std::string note;
-    std::vector<std::string> paths;
-    std::vector<std::string> names;
+    std::vector<MailAttachment> attachments;
 };
 
 } // namespace
@@ -38,8 +37,8 @@ CMapiMail::~CMapiMail() {
 }
 
 MailResult CMapiMail::SendMail(const std::string& recipient, const std::string& subject,
-                               const std::vector<std::string>& paths,
-                               const std::vector<std::string>& names, const std::string& note) {
+                               const std::vector<MailAttachment>& attachments,
+                               const std::string& note) {
     if (!*gMailAvailable) return MailResult::NoMailClient;
     if (library_ == nullptr) library_ = LoadLibraryA(kMailLibrary);
     if (library_ == nullptr) return MailResult::CannotLoad;
@@ -48,18 +47,16 @@ MailResult CMapiMail::SendMail(const std::string& recipient, const std::string& 
     // Through the generic function type, which converts to any other.
     const auto send = reinterpret_cast<LPMAPISENDMAIL>(reinterpret_cast<void (*)()>(function));
 
-    MailTexts texts{MailText(recipient), MailText(subject), MailText(note), {}, {}};
-    for (std::size_t i = 0; i < paths.size() && i < names.size(); ++i) {
-        texts.paths.push_back(MailText(paths[i]));
-        texts.names.push_back(MailText(names[i]));
-    }
+    MailTexts texts{MailText(recipient), MailText(subject), MailText(note), {}};
+    for (const MailAttachment& attachment : attachments)
+        texts.attachments.push_back({MailText(attachment.path), MailText(attachment.name)});
 
-    std::vector<MapiFileDesc> files(texts.paths.size());
+    std::vector<MapiFileDesc> files(texts.attachments.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         // Every bit set: the file is not placed in the note text.
         files[i].nPosition = static_cast<ULONG>(-1);
-        files[i].lpszPathName = texts.paths[i].data();
-        files[i].lpszFileName = texts.names[i].data();
+        files[i].lpszPathName = texts.attachments[i].path.data();
+        files[i].lpszFileName = texts.attachments[i].name.data();
     }
     MapiRecipDesc to{};
     to.ulRecipClass = MAPI_TO;

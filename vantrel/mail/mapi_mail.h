@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "designmgr/mail_result.h"
-#include "framework/cmd_target.h"
+#include "mail/mail_attachment.h"
+#include "mail/mail_result.h"
 
-class CMapiMail : public CCmdTarget {
+class CMapiMail {
   public:
     // The first sender of the run decides whether mail is available at all.
     CMapiMail();
     // Frees the mail library.
-    ~CMapiMail() override;
+    ~CMapiMail();
+    CMapiMail(const CMapiMail&) = delete;
+    CMapiMail& operator=(const CMapiMail&) = delete;
 
-    // `paths` and `names` are of equal length, in attachment order; a name
-    // is what the mail shows for its file. Opens the mail client's own
-    // compose window, filled in; shows no message itself.
+    // The attachments in their order. Opens the mail client's own compose
+    // window, filled in; shows no message itself.
     MailResult SendMail(const std::string& recipient, const std::string& subject,
-                        const std::vector<std::string>& paths,
-                        const std::vector<std::string>& names, const std::string& note);
+                        const std::vector<MailAttachment>& attachments, const std::string& note);
 
   private:
     HMODULE library_ = nullptr;

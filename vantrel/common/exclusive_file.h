@@ -1,17 +1,16 @@
 #pragma once
-// Whole-file reads and writes of the project file, with exclusive access.
-
-#include <windows.h>
+// Whole-file reads and writes with exclusive access: no other program has
+// the file open meanwhile (the project file, the saved e-mail file).
 
 #include <string>
 
-// False for a name that opens no file on a disk (a missing file, a folder, a
-// device).
-bool ReadFileExclusive(const std::string& path, std::string& bytes);
+#include "common/win32_file.h"
 
-// Writes every byte to an open file. Tests pass their own to fail part-way.
-using WriteAllFunction = bool (*)(HANDLE file, const std::string& bytes);
-bool WriteAllBytes(HANDLE file, const std::string& bytes);
+// The file's whole contents. False, with `bytes` empty, for a name that
+// opens no file on a disk (a missing file, a folder, a device) and for a
+// file whose read fails part-way: a file is read whole or not at all.
+bool ReadFileExclusive(const std::string& path, std::string& bytes,
+                       ReadChunkFunction read = ReadChunk);
 
 enum class ReplaceResult {
     Replaced,

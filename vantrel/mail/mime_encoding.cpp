@@ -1,4 +1,4 @@
-#include "designmgr/mime_encoding.h"
+#include "mail/mime_encoding.h"
 
 #include <cstdint>
 

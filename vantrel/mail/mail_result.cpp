@@ -1,4 +1,4 @@
-#include "designmgr/mail_result.h"
+#include "mail/mail_result.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 # Builds the Debian package of kitsplay and kitsview from a finished native
 # build (both programs and the compressed manual pages):
 #   bash packaging/debian/build-deb.sh <build dir> <output dir>
-# The package is <output dir>/kitsplay_<version>_<architecture>.deb; its
-# path is the last line printed.
+# The package is <output dir>/kitsplay_<version>_<architecture>.deb, in
+# place of any earlier kitsplay package there; its path is printed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -64,6 +64,6 @@ export SOURCE_DATE_EPOCH
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$here/changelog" -S Timestamp)
 find "$root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
-rm -f "$deb"
+rm -f "$out/${package}_"*.deb
 dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
 echo "$deb"

@@ -108,21 +108,20 @@ chown -R "$user_id:$group_id" "$root/home/designer/PARTS"
 (cd "$reference" && "$bin/kitsplay" /B /P PARTS/SAMPLE.LIB >kitsplay.out &&
     "$bin/kitsview" PARTS/SAMPLE.ddf >kitsview.out)
 
-status=0
-as_user kitsplay /B /P PARTS/SAMPLE.LIB >"$work/kitsplay.out" || status=$?
-[ $status -eq 0 ] || fail "kitsplay /B /P PARTS/SAMPLE.LIB ended with status $status"
-cmp -s "$work/kitsplay.out" "$reference/kitsplay.out" ||
-    fail "kitsplay's messages differ from the build's: $(cat -A "$work/kitsplay.out")"
-cmp -s "$root/home/designer/PARTS/SAMPLE.ddf" "$reference/PARTS/SAMPLE.ddf" ||
-    fail "the installed kitsplay wrote another design than the build's"
-
-status=0
-as_user kitsview PARTS/SAMPLE.ddf >"$work/kitsview.out" || status=$?
-[ $status -eq 0 ] || fail "kitsview PARTS/SAMPLE.ddf ended with status $status"
-cmp -s "$work/kitsview.out" "$reference/kitsview.out" ||
-    fail "kitsview's message differs from the build's: $(cat "$work/kitsview.out")"
-cmp -s "$root/home/designer/PARTS/SAMPLE.svg" "$reference/PARTS/SAMPLE.svg" ||
-    fail "the installed kitsview drew another picture than the build's"
+# Runs a program as the user; its messages and the file it writes must be
+# those of the build's own program.
+same_as_build() {
+    local written=$1 program=$2 status=0
+    shift
+    as_user "$@" >"$work/$program.out" || status=$?
+    [ $status -eq 0 ] || fail "$* ended with status $status"
+    cmp -s "$work/$program.out" "$reference/$program.out" ||
+        fail "$program's messages differ from the build's: $(cat -A "$work/$program.out")"
+    cmp -s "$root/home/designer/$written" "$reference/$written" ||
+        fail "the installed $program wrote another $written than the build's"
+}
+same_as_build PARTS/SAMPLE.ddf kitsplay /B /P PARTS/SAMPLE.LIB
+same_as_build PARTS/SAMPLE.svg kitsview PARTS/SAMPLE.ddf
 
 status=0
 as_user kitsplay >"$work/usage.out" || status=$?

@@ -36,14 +36,14 @@ trap 'rm -rf --one-file-system "$work"' EXIT
 # The archive the machine itself installs from: the first source of the
 # release's own suite.
 archive() {
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
+    apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
         awk -v release="$release" '$2 == release { print $1; exit }'
 }
 
 if [ ! -s "$tarball" ]; then
     mirror=$(archive)
     if [ -z "$mirror" ]; then
-        echo "no package source for $release in the apt sources (apt-get update?)" >&2
+        echo "no package source for $release in the apt sources" >&2
         exit 1
     fi
     echo "Making a clean $release system from $mirror (once; kept in $tarball)"

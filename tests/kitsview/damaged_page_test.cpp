@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "page_reader.h"
+#include "kitsview/page_reader.h"
+#include "kitsview/page_summary.h"
 #include "scratch_folder.h"
 
 namespace {
 
 std::string ReadError(const std::string& bytes) {
-    Picture picture;
+    std::istringstream in(bytes);
+    PageSummary summary;
     std::string error;
-    if (ReadPage(bytes, picture, error)) return "";
+    if (ReadPage(in, summary, error)) return "";
     return error.empty() ? "(failed without a message)" : error;
 }
 

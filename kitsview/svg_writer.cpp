@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "kitsview/part_svg.h"
 #include "kitsview/svg_text.h"
@@ -55,6 +56,13 @@ std::string Attribute(const char* name, double value) {
     return std::string(" ") + name + "=\"" + SvgTenths(value) + "\"";
 }
 
+// A scale factor to four significant digits.
+std::string SvgScale(double factor) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", factor);
+    return text;
+}
+
 std::string PartId(std::size_t part) {
     return "p" + std::to_string(part);
 }
@@ -80,9 +88,11 @@ void SvgPictureWriter::Frame(const PageFrame& frame) {
          << "<rect" << Attribute("x", layout.left) << Attribute("y", layout.top)
          << Attribute("width", layout.width) << Attribute("height", layout.height)
          << " fill=\"#ffffff\"/>\n"
-         << "<text" << Attribute("x", layout.caption_x) << Attribute("y", layout.caption_y)
-         << Attribute("font-size", kCaptionPixels * unit_) << " fill=\"#404040\">" << caption
-         << "</text>\n"
+         // Renderers make no font of millions of units: the caption is
+         // sized in pixels and scaled.
+         << "<text transform=\"translate(" << SvgTenths(layout.caption_x) << " "
+         << SvgTenths(layout.caption_y) << ") scale(" << SvgScale(unit_) << ")\""
+         << Attribute("font-size", kCaptionPixels) << " fill=\"#404040\">" << caption << "</text>\n"
          << "<rect" << Attribute("x", frame.low.x) << Attribute("y", -frame.high.y)
          << Attribute("width", static_cast<double>(frame.high.x) - frame.low.x)
          << Attribute("height", static_cast<double>(frame.high.y) - frame.low.y)

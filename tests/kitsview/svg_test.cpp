@@ -178,9 +178,9 @@ TEST(SvgWriter, PicturesKeepSaneProportions) {
         std::istringstream box(svg.substr(view_box + 9));
         double left = 0, top = 0, width = 0, height = 0;
         box >> left >> top >> width >> height;
-        const std::size_t caption = svg.find("<text");
-        EXPECT_NEAR(Attribute(svg.substr(caption), "font-size") * wide / width, 16, 0.5)
-            << c.caption;
+        const std::string caption = svg.substr(svg.find("<text"));
+        const double scale = std::stod(caption.substr(caption.find("scale(") + 6));
+        EXPECT_NEAR(Attribute(caption, "font-size") * scale * wide / width, 16, 0.5) << c.caption;
     }
 }
 

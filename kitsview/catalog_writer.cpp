@@ -17,9 +17,12 @@ header { position: sticky; top: 0; z-index: 1; padding: 0.75rem 1rem; background
 h1 { margin: 0 0 0.5rem; font-size: 1.2rem; font-weight: normal; }
 #search { font-size: 1rem; padding: 0.3rem 0.5rem; width: min(24rem, 90%); }
 #count { margin: 0.4rem 0 0; color: #404040; }
-#parts { list-style: none; margin: 0; padding: 1rem; display: grid; gap: 0.75rem;
-         grid-template-columns: repeat(auto-fill, minmax(11rem, 1fr)); }
-#parts > li { content-visibility: auto; contain-intrinsic-size: auto 14rem; }
+/* Cards of one size in lines: a grid or flex box of 1,499 items takes a
+   good part of a second to lay out again at each keystroke. */
+#parts { list-style: none; margin: 0; padding: 1rem 0 1rem 1rem; }
+#parts > li { display: inline-block; vertical-align: top; width: 12rem; height: 15rem;
+              margin: 0 0.75rem 0.75rem 0; content-visibility: auto;
+              contain-intrinsic-size: 12rem 15rem; }
 [hidden] { display: none !important; }
 button.part { display: flex; flex-direction: column; width: 100%; height: 100%; padding: 0.5rem;
               font: inherit; text-align: left; background: #fafaf4; border: 1px solid #c8c8c8;

@@ -139,7 +139,7 @@ TEST(KitsviewCommand, WritesNothingButANamedPictureOrCatalog) {
     }
     const char* const drawn[][3] = {
         {"x.svg.tmp", "x.svg", nullptr}, {"A.ddf", "A.SVG", nullptr},
-        {"A.ddf", "a.Svg", nullptr},     {"--catalog", "A.ddf", "A.html"},
+        {"A.ddf", "c.Svg", nullptr},     {"--catalog", "A.ddf", "A.html"},
         {"--catalog", "A.ddf", "B.HTM"},
     };
     for (const auto& args : drawn) {
@@ -154,7 +154,7 @@ TEST(KitsviewCommand, WritesNothingButANamedPictureOrCatalog) {
     EXPECT_EQ(ReadBytes(folder / "notes"), "notes");
     EXPECT_EQ(ReadBytes(folder / "notes.tmp"), "more notes");
     EXPECT_EQ(ReadBytes(folder / "x.svg.tmp"), sheet);
-    EXPECT_EQ(FolderNames(folder), "A.SVG A.ddf A.html B.HTM B.ddf a.Svg keep.lib notes notes.tmp "
+    EXPECT_EQ(FolderNames(folder), "A.SVG A.ddf A.html B.HTM B.ddf c.Svg keep.lib notes notes.tmp "
                                    "x.svg x.svg.tmp");
 }
 

@@ -55,6 +55,10 @@ class OutputFile {
     bool PutInPlace(std::string& error);
     void Discard();
 
+    // As much of the file's name as the stand-in's name takes, so that it
+    // stays within the 255 characters a name may have.
+    static constexpr std::size_t kKeptName = 200;
+
     std::filesystem::path target_;   // the file the output becomes
     std::filesystem::path stand_in_; // while it is written
     std::intptr_t handle_ = -1;      // of the open stand-in

@@ -92,7 +92,8 @@ bool OutputFile::CreateStandIn(std::string& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         char tag[24];
         std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(random()));
-        const fs::path name = folder / ("." + target_.filename().string() + "." + tag + ".part");
+        const fs::path name =
+            folder / ("." + target_.filename().string().substr(0, kKeptName) + "." + tag + ".part");
         if (name.native().size() >= sizeof g_stand_in) break;
         SignalsHeld held;
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,

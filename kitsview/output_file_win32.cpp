@@ -61,8 +61,8 @@ bool OutputFile::CreateStandIn(std::string& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         char tag[24];
         snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(random()));
-        const fs::path name = folder / (L"." + target_.filename().wstring() + L"." +
-                                        fs::path(tag).wstring() + L".part");
+        const fs::path name = folder / (L"." + target_.filename().wstring().substr(0, kKeptName) +
+                                        L"." + fs::path(tag).wstring() + L".part");
         if (name.native().size() >= sizeof g_stand_in / sizeof g_stand_in[0]) break;
         const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

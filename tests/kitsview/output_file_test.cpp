@@ -52,6 +52,17 @@ TEST(OutputFile, StandInIsRemovedUnlessCommitted) {
     EXPECT_EQ(FileCount(folder), 1u);
 }
 
+// A name as long as a name may be still leaves room for its stand-in's.
+TEST(OutputFile, PictureOfTheLongestNameIsWritten) {
+    ScratchFolder folder;
+    WriteBytes(folder / "page.sch", GoldenPage("schematic/golden/demo.sch"));
+    const std::string longest = std::string(251, 'p') + ".svg";
+    std::string err;
+    EXPECT_EQ(Kitsview({folder / "page.sch", folder / longest}, &err), 0) << err;
+    EXPECT_NE(ReadBytes(folder / longest).find("</svg>"), std::string::npos);
+    EXPECT_EQ(FileCount(folder), 2u);
+}
+
 TEST(OutputFile, ReadOnlyPictureIsRefused) {
     ScratchFolder folder;
     WriteBytes(folder / "page.sch", GoldenPage("schematic/golden/demo.sch"));

@@ -92,6 +92,31 @@ TEST(KitsviewProgram, SignalsRemoveTheStandIn) {
     }
 }
 
+// A sheet larger than any earlier limit, as kitsplay writes it from a
+// library of 1,499 symbols with many attributes each, is drawn, and a UTF-8
+// file name is shown as it is.
+TEST(KitsviewProgram, DrawsALargeSheetUnderAUtf8Name) {
+    std::string sheet = "*P CAP\r\n1 50 00000000\r\n-1599, -1180, 1599, 1180, 50;\r\n*R LIB\r\n";
+    std::string attributes;
+    for (int i = 0; i < 1900; ++i)
+        attributes += "60 60 0 0 1 1 0 REF=R" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 1499; ++i)
+        sheet += "*SS" + std::to_string(i) + "\r\n200 50\r\n0,25,200,25;\r\n;\r\n;\r\n" +
+                 attributes + ";\r\n";
+    sheet += "\r\n;\r\n\r\n**\r\n";
+    ASSERT_GT(sheet.size(), 68u << 20);
+    ScratchFolder folder;
+    const std::string page = folder / "Gr\xC3\xB6\xC3\x9F"
+                                      "e.sch";
+    WriteBytes(page, sheet);
+    sheet.clear();
+    const pid_t run = Start({page, folder / "picture.svg"});
+    EXPECT_EQ(Wait(run), 0);
+    EXPECT_NE(ReadBytes(folder / "picture.svg")
+                  .find("<title>Gr&#246;&#223;e.sch: schematic sheet, 1499 symbols, 0 placed"),
+              std::string::npos);
+}
+
 // Two runs onto one picture at once: both succeed and one complete picture
 // remains.
 TEST(KitsviewProgram, TwoRunsAtOnceLeaveOneCompletePicture) {

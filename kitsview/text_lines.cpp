@@ -1,6 +1,5 @@
 #include "kitsview/text_lines.h"
 
-
 #include "kitsview/page_limits.h"
 
 namespace {

@@ -31,7 +31,7 @@ bool PutInPlace(const char* stand_in, const char* design) {
 }
 // The system's words for error, without the line end they come with.
 std::string SystemReason(DWORD error) {
-    char text[256];
+    char text[256] = {};
     DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                   nullptr, error, 0, text, sizeof text, nullptr);
     while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||

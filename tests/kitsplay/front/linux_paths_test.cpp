@@ -58,7 +58,9 @@ TEST_P(LinuxPaths, AreTakenAsTyped) {
     EXPECT_NE(folder.Read(c.design).find("*SL" + std::to_string(c.read) + "\r\n"),
               std::string::npos)
         << folder.Read(c.design);
-    if (!c.absent.empty()) EXPECT_FALSE(folder.Exists(c.absent));
+    if (!c.absent.empty()) {
+        EXPECT_FALSE(folder.Exists(c.absent));
+    }
 }
 
 const std::string kLong76(76, 'f');

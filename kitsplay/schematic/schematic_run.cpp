@@ -7,6 +7,7 @@
 #include "schematic/sheet_writer.h"
 #include "support/message.h"
 #include "support/open_file.h"
+#include "support/run_failure.h"
 
 namespace {
 
@@ -27,10 +28,9 @@ class SchematicSteps : public RunSteps {
     // The attribute names and values are read through handles of their own,
     // so that the record being read, and each text area, keeps its position.
     bool OpenSources(const char* library_path) override {
-        if (names_file_.Open(library_path, "rb") && values_file_.Open(library_path, "rb"))
-            return true;
-        PrintMessage("Cannot open %s.\r\n", library_path);
-        return false;
+        if (!names_file_.Open(library_path, "rb")) return Refuse(library_path, names_file_);
+        if (!values_file_.Open(library_path, "rb")) return Refuse(library_path, values_file_);
+        return true;
     }
 
     bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) override {
@@ -39,7 +39,7 @@ class SchematicSteps : public RunSteps {
             return false;
         }
         TextAreas areas;
-        if (!ReadSymbolDirectory(library, parts, areas)) return false;
+        if (!ReadSymbolDirectory(library, parts, areas, plan_.library_path)) return false;
         LibraryReader names(names_file_.get()), values(values_file_.get());
         int count = 0;
         if (!WriteSymbolDefinitions(library, names, values, areas, parts, temp, count))
@@ -67,6 +67,11 @@ class SchematicSteps : public RunSteps {
     }
 
   private:
+    static bool Refuse(const char* library_path, const OpenFile& file) {
+        FailWith("Cannot open %s.\r\n", library_path, file.FailureReason(library_path));
+        return false;
+    }
+
     const RunPlan& plan_;
     int32_t half_width_, half_height_;
     OpenFile names_file_, values_file_;

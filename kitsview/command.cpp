@@ -166,16 +166,16 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return 1;
         }
         request.catalog = true;
-        request.page = args[1];
+        request.page = FindPage(args[1]);
         request.output = args[2];
     } else {
         if (args.empty() || args.size() > 2 || args[0].rfind("--", 0) == 0) {
             err << kUsage;
             return 1;
         }
-        request.page = args[0];
+        request.page = FindPage(args[0]);
         request.output =
-            args.size() == 2 ? fs::path(args[1]) : fs::path(args[0]).replace_extension(".svg");
+            args.size() == 2 ? fs::path(args[1]) : fs::path(request.page).replace_extension(".svg");
     }
     return Draw(request, out, err);
 }

@@ -67,6 +67,34 @@ TEST(KitsviewCommand, PictureGoesBesideThePageByDefault) {
     EXPECT_NE(ReadBytes(folder / "BOARD.svg").find("<svg "), std::string::npos);
 }
 
+// kitsview finds a page the way kitsplay finds its files, so a path typed
+// in another letter case, or with `\` for `/`, opens the design kitsplay
+// wrote; an exact spelling wins over a twin in another case.
+TEST(KitsviewCommand, FindsThePageByKitsplaysPathRules) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names that differ only in letter case are one name on Windows";
+#else
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder / "PCBS");
+    WriteBytes(folder / "PCBS/LIB1.ddf", GoldenPage("board/golden/small_placed.ddf"));
+    const Outcome typed = Kitsview({folder / "pcbs\\lib1.DDF"});
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    EXPECT_NE(typed.out.find("written to " + folder / "PCBS/LIB1.svg"), std::string::npos)
+        << typed.out;
+    EXPECT_NE(ReadBytes(folder / "PCBS/LIB1.svg").find("<svg "), std::string::npos);
+
+    WriteBytes(folder / "PCBS/lib1.ddf", GoldenPage("schematic/golden/demo.sch"));
+    const Outcome exact = Kitsview({folder / "PCBS/lib1.ddf", folder / "exact.svg"});
+    EXPECT_EQ(exact.status, 0) << exact.err;
+    EXPECT_NE(exact.out.find("(4 parts, 0 placed)"), std::string::npos)
+        << "not the sheet: " << exact.out;
+
+    const Outcome missing = Kitsview({folder / "pcbs/none.ddf"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("none.ddf"), std::string::npos) << missing.err;
+#endif
+}
+
 TEST(KitsviewCommand, RefusesWithStatusOneAndKeepsTheOldPicture) {
     ScratchFolder folder;
     const std::string sheet = GoldenPage("schematic/golden/demo_placed.sch");

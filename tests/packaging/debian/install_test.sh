@@ -127,6 +127,13 @@ status=0
 as_user kitsplay >"$work/usage.out" || status=$?
 [ $status -eq 1 ] && grep -q "KITSPLAY <options> <library-file>" "$work/usage.out" ||
     fail "kitsplay without arguments: status $status, not the usage"
+as_user kitsplay --help >"$work/kitsplay-help.out" || fail "kitsplay --help failed"
+grep -q "KITSPLAY <options> <library-file>" "$work/kitsplay-help.out" ||
+    fail "kitsplay --help printed no usage"
+as_user kitsplay --version >"$work/kitsplay-version.out" || fail "kitsplay --version failed"
+grep -q "v5\.62" "$work/kitsplay-version.out" || fail "kitsplay --version printed no version"
+as_user kitsview --version >"$work/kitsview-version.out" || fail "kitsview --version failed"
+grep -q "5\.62" "$work/kitsview-version.out" || fail "kitsview --version printed no version"
 as_user kitsview --help >"$work/help.out" || fail "kitsview --help failed"
 grep -q "^usage: kitsview" "$work/help.out" || fail "kitsview --help printed no usage"
 

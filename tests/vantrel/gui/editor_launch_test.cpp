@@ -3,6 +3,8 @@
 
 #include "tools_gui_support.h"
 
+#include <shellapi.h>
+
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -130,6 +132,43 @@ TEST_F(ToolsGuiTest, ADesignPathWithAQuoteIsNeverPutOnACommandLine) {
     EXPECT_TRUE(StandInRecord("pxwin.exe").empty());
     EXPECT_TRUE(WaitUntil([&] { return FocusedControl(window) == GetDlgItem(window, kTabControl); },
                           kActionDeadline));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// A design path ending in a backslash reaches the editor unchanged: its
+// argument rules would read a lone one before the closing quote as an
+// escaped quote.
+TEST_F(ToolsGuiTest, ADesignPathEndingInABackslashReachesTheEditorUnchanged) {
+    const std::string design = "C:\\TessaronRig\\Boards\\";
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell, "", design);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kStartBoardEditorButton);
+    ASSERT_TRUE(WaitUntil([] { return StandInRecord("pxwin.exe").size() == 1; }, kStartDeadline));
+    const std::string line = StandInRecord("pxwin.exe").front();
+    EXPECT_EQ(line, SuitePath("pxwin.exe") + " \"C:\\TessaronRig\\Boards\\\\\"");
+    int count = 0;
+    const std::wstring wide(line.begin(), line.end());
+    LPWSTR* arguments = CommandLineToArgvW(wide.c_str(), &count);
+    ASSERT_NE(arguments, nullptr);
+    ASSERT_EQ(count, 2);
+    EXPECT_TRUE(std::wstring(arguments[1]) == std::wstring(design.begin(), design.end()));
+    LocalFree(arguments);
+    CloseStandIn("pxwin.exe");
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// A control character (a lone CR survives a project file's lines) cannot be
+// carried by any quoting either.
+TEST_F(ToolsGuiTest, ADesignPathWithAControlCharacterIsNeverPutOnACommandLine) {
+    const std::string design = "C:\\B\\x\ry.ddf";
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell, "", design);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kStartBoardEditorButton);
+    AnswerMessageBox(shell, "The editor was not started: the design path\n" + design +
+                                "\ncontains a control character, which no file name may hold.");
+    EXPECT_TRUE(StandInRecord("pxwin.exe").empty());
     EXPECT_TRUE(shell.CloseAndWait());
 }
 

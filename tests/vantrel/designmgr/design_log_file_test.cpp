@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <winioctl.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "sparse_file.h"
 
 namespace {
 
@@ -119,15 +119,7 @@ TEST_F(DesignLogFileTest, ALogLargerThanTheLimitIsNotRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         SetUp();
-        const HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD returned = 0;
-        DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
-        LARGE_INTEGER end{};
-        end.QuadPart = static_cast<LONGLONG>(c.size);
-        ASSERT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
-        CloseHandle(file);
+        ASSERT_TRUE(WriteSparseFile(path_, c.size));
         if (c.readOnly) SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_READONLY);
         size_t seen = 0;
         const DesignLogRead result = ReadDesignLog(path_, [&](std::string_view text) {

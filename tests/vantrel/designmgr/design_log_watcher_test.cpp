@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include <winioctl.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "common/shell_window.h"
 #include "common/suite_settings.h"
 #include "projects/project_data.h"
+#include "sparse_file.h"
 
 namespace {
 
@@ -58,18 +57,6 @@ class DesignLogWatcherTest : public testing::Test {
     }
     // A read-only log, which the shell reads but cannot delete.
     void KeepLog() { SetFileAttributesA(log_.c_str(), FILE_ATTRIBUTE_READONLY); }
-    // A sparse log of `size` bytes, made in an instant.
-    void WriteHugeLog(uint64_t size) {
-        const HANDLE file = CreateFileA(log_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD returned = 0;
-        DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
-        LARGE_INTEGER end{};
-        end.QuadPart = static_cast<LONGLONG>(size);
-        EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
-        CloseHandle(file);
-    }
     // A watcher whose results lines are noted in results_.
     std::unique_ptr<CDesignLogWatcher> Watcher() {
         return std::make_unique<CDesignLogWatcher>(
@@ -211,13 +198,13 @@ TEST_F(DesignLogWatcherTest, NamesFromALogThatCannotBeDeletedCountEverySecond) {
 // it cannot be deleted, noted once and left.
 TEST_F(DesignLogWatcherTest, ALogLargerThanTheLimitIsNotRead) {
     const auto watcher = Watcher();
-    WriteHugeLog(uint64_t{64} << 30);
+    ASSERT_TRUE(WriteSparseFile(log_, uint64_t{64} << 30));
     watcher->CheckDesignLog();
     EXPECT_FALSE(LogExists());
     EXPECT_EQ(results_, std::vector<std::string>{kLogTooLargeDeletedNote});
 
     results_.clear();
-    WriteHugeLog(kDesignLogLimit + 1);
+    ASSERT_TRUE(WriteSparseFile(log_, kDesignLogLimit + 1));
     KeepLog();
     for (int pass = 0; pass < 3; ++pass)
         watcher->CheckDesignLog();

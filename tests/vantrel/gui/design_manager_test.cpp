@@ -5,8 +5,8 @@
 #include "projects_gui_support.h"
 
 #include <commctrl.h>
-#include <winioctl.h>
 
+#include "sparse_file.h"
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -386,20 +386,8 @@ TEST_F(DesignManagerTest, ALogThatCannotBeDeletedStartsTheBoardEditorOnce) {
 }
 
 // A sparse log of 64 GB: read whole, it would not fit in memory.
-void WriteHugeLog() {
-    const HANDLE file = CreateFileA(kLog.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD returned = 0;
-    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
-    LARGE_INTEGER end{};
-    end.QuadPart = LONGLONG{64} << 30;
-    EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
-    CloseHandle(file);
-}
-
 TEST_F(DesignManagerTest, AHugeLogIsNeverRead) {
-    ASSERT_NO_FATAL_FAILURE(WriteHugeLog());
+    ASSERT_TRUE(WriteSparseFile(kLog, uint64_t{64} << 30));
     ShellProcess shell;
     const HWND window = StartShell(shell);
     ASSERT_NE(window, nullptr);
@@ -408,7 +396,7 @@ TEST_F(DesignManagerTest, AHugeLogIsNeverRead) {
               "The Design Manager log was larger than 1 MB and was deleted unread.");
 
     // One that cannot be deleted stays, and is noted once.
-    ASSERT_NO_FATAL_FAILURE(WriteHugeLog());
+    ASSERT_TRUE(WriteSparseFile(kLog, uint64_t{64} << 30));
     SetFileAttributesA(kLog.c_str(), FILE_ATTRIBUTE_READONLY);
     const std::string note =
         "The Design Manager log is larger than 1 MB and cannot be deleted; it is not read.";

@@ -107,10 +107,13 @@ pad 0 2 ffffffff 0 45 3
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
-// A library whose name holds blanks reaches the batch file as one short
-// argument; the listing names it so.
-TEST_F(LibraryListTest, ALibraryWithBlanksInItsPathIsListed) {
-    const std::string library = LibraryPath("My Small.L55");
+class ListedNameTest : public LibraryListTest, public testing::WithParamInterface<std::string> {};
+
+// A library whose name holds blanks, or the system shell's own characters
+// in a valid short (8.3) name, reaches the batch file as one argument in
+// quotes: the listing names it, and nothing else is started.
+TEST_P(ListedNameTest, ReachesTheListerAsOneArgument) {
+    const std::string library = LibraryPath(GetParam());
     WriteFileBytes(library, BoardLibraryBytes("shape A\n"));
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
@@ -121,34 +124,16 @@ TEST_F(LibraryListTest, ALibraryWithBlanksInItsPathIsListed) {
     const auto listing = ReadFileBytes(SuitePath("lib.txt"));
     ASSERT_TRUE(listing.has_value());
     EXPECT_EQ(listing->rfind("Board library " + ShortPath(library) + "\r\n", 0), 0u) << *listing;
+    EXPECT_TRUE(StandInRecord("pxwin.exe").empty()) << "the line was split";
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
-// Names that are valid short (8.3) names go on the line as they are: in
-// quotes, the system shell keeps &, ^ and the rest of them in the path.
-TEST_F(LibraryListTest, ALibraryNamedWithTheSystemShellsCharactersIsListed) {
-    for (const std::string name : {"R&D.L55", "A&PXWIN.L55", "A^B.L55"}) {
-        SCOPED_TRACE(name);
-        const std::string library = LibraryPath(name);
-        WriteFileBytes(library, BoardLibraryBytes("shape A\n"));
-        ShellProcess shell;
-        const HWND window = StartOnProject(shell);
-        ASSERT_NE(window, nullptr);
-        List(shell, window, library);
-        ASSERT_TRUE(WaitUntil([] { return ListingWindow() != nullptr; }, kStartDeadline))
-            << "no text editor with the listing";
-        const auto listing = ReadFileBytes(SuitePath("lib.txt"));
-        ASSERT_TRUE(listing.has_value());
-        EXPECT_EQ(listing->rfind("Board library " + ShortPath(library) + "\r\n", 0), 0u)
-            << *listing;
-        EXPECT_TRUE(StandInRecord("pxwin.exe").empty()) << "the line was split";
-        EXPECT_TRUE(FolderIsBack(window));
-        EXPECT_TRUE(shell.CloseAndWait());
-        TearDown();
-        SetUp();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Names, ListedNameTest,
+                         testing::Values("My Small.L55", "R&D.L55", "A&PXWIN.L55", "A^B.L55"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 // The system shell would replace %NAME% even inside quotes.
 TEST_F(LibraryListTest, ALibraryWithAPercentInItsPathIsRefused) {

@@ -10,8 +10,6 @@
 
 #include <windows.h>
 
-#include <winioctl.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include "common/suite_settings.h"
 #include "designmgr/design_manager_page.h"
 #include "projects/project_data.h"
+#include "sparse_file.h"
 
 namespace {
 
@@ -41,16 +40,8 @@ class QuietWindow : public ShellWindow {
 
 // A sparse, read-only log of 64 GB.
 bool WriteHugeLog(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD returned = 0;
-    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
-    LARGE_INTEGER end{};
-    end.QuadPart = LONGLONG{64} << 30;
-    const bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
-    CloseHandle(file);
-    return sized && SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    return WriteSparseFile(path, uint64_t{64} << 30) &&
+           SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
 }
 
 int TimeHugeLog(const std::string& path, double limitMs) {

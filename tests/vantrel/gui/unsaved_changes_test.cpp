@@ -66,6 +66,11 @@ class UnsavedChangesTest : public ProjectsGuiTest {
         ADD_FAILURE() << "title " << WindowText(window);
         return nullptr;
     }
+    // Runs the command and gives this answer to the question it asks.
+    void AnswerQuestionOf(ShellProcess& shell, HWND window, int command, int answer) {
+        PostCommand(window, command);
+        AnswerMessageBox(shell, kQuestion, answer);
+    }
     // Nothing of the edit was lost or saved: the window shows it unsaved and
     // the project file is as it was.
     void ExpectEditKept(ShellProcess& shell, HWND window) {
@@ -132,8 +137,7 @@ TEST_F(UnsavedChangesTest, ACancelledOrFailedSaveOnClosingKeepsTheWindow) {
     const HWND window = StartEdited(shell);
     ASSERT_NE(window, nullptr);
 
-    PostCommand(window, kExitCommand);
-    AnswerMessageBox(shell, kQuestion, IDYES);
+    AnswerQuestionOf(shell, window, kExitCommand, IDYES);
     HWND dialog = shell.WaitForDialog("Save file as");
     ASSERT_NE(dialog, nullptr);
     PostCommand(dialog, IDCANCEL);
@@ -146,8 +150,7 @@ TEST_F(UnsavedChangesTest, ACancelledOrFailedSaveOnClosingKeepsTheWindow) {
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    PostCommand(window, kExitCommand);
-    AnswerMessageBox(shell, kQuestion, IDYES);
+    AnswerQuestionOf(shell, window, kExitCommand, IDYES);
     dialog = shell.WaitForDialog("Save file as");
     ASSERT_NE(dialog, nullptr);
     ChooseFileInDialog(dialog, savedAs_);
@@ -171,12 +174,10 @@ TEST_F(UnsavedChangesTest, NewAsksAndGoesOnOnlyAfterNoOrASave) {
     const HWND window = StartEdited(shell);
     ASSERT_NE(window, nullptr);
 
-    PostCommand(window, kNewProjectCommand);
-    AnswerMessageBox(shell, kQuestion, IDCANCEL);
+    AnswerQuestionOf(shell, window, kNewProjectCommand, IDCANCEL);
     ExpectEditKept(shell, window);
 
-    PostCommand(window, kNewProjectCommand);
-    AnswerMessageBox(shell, kQuestion, IDYES);
+    AnswerQuestionOf(shell, window, kNewProjectCommand, IDYES);
     const HWND dialog = shell.WaitForDialog("Save file as");
     ASSERT_NE(dialog, nullptr);
     ChooseFileInDialog(dialog, savedAs_);
@@ -187,8 +188,7 @@ TEST_F(UnsavedChangesTest, NewAsksAndGoesOnOnlyAfterNoOrASave) {
     // No drops the edit; the engineer is not part of what New resets.
     TypeInto(FindControl(window, kDescriptionEdit), "dropped");
     ASSERT_TRUE(TitleBecomes(window, "Vantrel - [Untitled *]"));
-    PostCommand(window, kNewProjectCommand);
-    AnswerMessageBox(shell, kQuestion, IDNO);
+    AnswerQuestionOf(shell, window, kNewProjectCommand, IDNO);
     EXPECT_TRUE(TitleBecomes(window, "Vantrel - [Untitled]")) << WindowText(window);
     EXPECT_EQ(PageText(window, kDescriptionEdit), "");
     EXPECT_EQ(PageText(window, kNumberEdit), "1.00");

@@ -2,15 +2,35 @@
 
 #include <cderr.h>
 
+#include <algorithm>
 #include <array>
 
 #include "framework/ansi_path.h"
 
 namespace {
 
-// The system allows 256 characters for the chosen file's full path.
+// The system allows 256 characters for the chosen file's full path, and the
+// shell as many for a selection of several files. The wide dialog keeps a
+// selection that does not fit open without a word, so it gets room for far
+// more and the limit is applied to what it returns.
 constexpr size_t kFileNameBuffer = 256;
-using FileNames = std::array<wchar_t, kFileNameBuffer>;
+constexpr size_t kDialogBuffer = 32768;
+using FileNames = std::array<wchar_t, kDialogBuffer>;
+
+// Characters of the dialog's result with its NULs: a path and its NUL, or
+// a folder and names each ended by a NUL and the whole by another.
+size_t ResultLength(const FileNames& file) {
+    const auto end = [&](size_t from) {
+        return static_cast<size_t>(std::find(file.begin() + from, file.end(), L'\0') -
+                                   file.begin()) +
+               1;
+    };
+    size_t at = end(0);
+    if (at >= file.size() || file[at] == L'\0') return at;
+    while (at < file.size() && file[at] != L'\0')
+        at = end(at);
+    return at + 1;
+}
 
 enum class Kind { Open, OpenSeveral, Save };
 
@@ -28,7 +48,7 @@ FileDialogResult RunFileDialog(HWND owner, const FileDialogOptions& options, Kin
     filter += L'\0';
     file.fill(L'\0');
     const std::wstring initialName = WidePath(options.initialName);
-    if (initialName.size() < file.size()) initialName.copy(file.data(), initialName.size());
+    if (initialName.size() < kFileNameBuffer) initialName.copy(file.data(), initialName.size());
     const std::wstring initialFolder = WidePath(options.initialFolder);
     const std::wstring title = WidePath(options.title);
     const std::wstring defaultExtension = WidePath(options.defaultExtension);
@@ -47,7 +67,9 @@ FileDialogResult RunFileDialog(HWND owner, const FileDialogOptions& options, Kin
     if (kind == Kind::OpenSeveral) request.Flags |= OFN_ALLOWMULTISELECT;
     const BOOL chosen =
         kind == Kind::Save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request);
-    if (chosen) return FileDialogResult::Chosen;
+    if (chosen)
+        return ResultLength(file) <= kFileNameBuffer ? FileDialogResult::Chosen
+                                                     : FileDialogResult::TooManyFiles;
     return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileDialogResult::TooManyFiles
                                                           : FileDialogResult::Cancelled;
 }

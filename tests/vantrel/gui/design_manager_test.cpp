@@ -73,7 +73,7 @@ TEST_F(DesignManagerTest, ALoggedSchematicIsTakenOverAndMarksTheTitleEverySecond
     // A name alone is applied again every second: the log stays.
     EXPECT_TRUE(Exists(kLog));
     EXPECT_EQ(SelectedTab(window), 0);
-    ASSERT_TRUE(shell.CloseAndWait());
+    ASSERT_TRUE(shell.CloseDroppingChanges());
     EXPECT_FALSE(Exists(kLog)) << "closing the shell deletes the log";
 }
 

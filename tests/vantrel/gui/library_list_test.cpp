@@ -354,7 +354,7 @@ TEST_F(LibraryListTest, NoListingWithinFifteenSeconds) {
         << "the tick is back";
     // The tick's title names the project alone: the folder is back too.
     EXPECT_TRUE(TitleBecomes(window, "Vantrel - [tools.tsp *]")) << WindowText(window);
-    EXPECT_TRUE(shell.CloseAndWait());
+    EXPECT_TRUE(shell.CloseDroppingChanges());
     DeleteFileA(log.c_str());
 }
 

@@ -70,9 +70,14 @@ bool CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
         if (!copier.CopyNext()) return false;
         ScanArcLine(copier.piece().text, extent);
     } while (!copier.piece().Has(';'));
-    // A shape without attribute lines is closed here instead.
+    // An attribute section that the end of the file or a line that is no
+    // attribute ends is closed here, so that the definition is complete in
+    // the design.
     for (;;) {
-        if (!copier.ReadNext()) return true;
+        if (!copier.ReadNext()) {
+            copier.WriteText(";\r\n");
+            return true;
+        }
         if (copier.LineCut()) return false;
         if (!copier.piece().Has('=') && !copier.piece().Has(';')) {
             copier.WriteText(";\r\n");

@@ -13,6 +13,7 @@
 // A shape cut short by the end of the file, inside a line or before its arc
 // section has closed, writes nothing; false. The end of the file where the
 // attribute section would begin, or after a whole attribute line, is the
-// shape's normal end. text holds the shape on its way; kept by the caller
+// shape's normal end; the attribute section is then closed with ";" as it
+// is for a shape whose next line is no attribute line. text holds the shape on its way; kept by the caller
 // from shape to shape, its memory is taken once.
 bool CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp, std::string& text);

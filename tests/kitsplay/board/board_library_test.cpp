@@ -157,9 +157,9 @@ TEST(ShapeCopy, TextExtentAndPads) {
          "10,"
          "10,99;\r\n;\r\n;\r\n;\r\n",
          9, 0, 10, 10, 0},
-        {"the end of the file before the attributes",
-         "text h\ntext h\ntext h\ntext ;\ntext ;\ntext ;\n", "h\r\nh\r\nh\r\n;\r\n;\r\n;\r\n", 0, 0,
-         0, 0, 0},
+        {"the end of the file before the attributes closes the section",
+         "text h\ntext h\ntext h\ntext ;\ntext ;\ntext ;\n", "h\r\nh\r\nh\r\n;\r\n;\r\n;\r\n;\r\n",
+         0, 0, 0, 0, 0},
         {"a NUL byte is copied, and a line is looked at only up to it",
          "text h\ntext h\ntext h\ntext 4,4\\x00;\ntext 5,5;\ntext ;\ntext ;\ntext ;\n",
          std::string("h\r\nh\r\nh\r\n4,4\0;\r\n5,5;\r\n;\r\n;\r\n;\r\n", 31), 4, 4, 5, 5, 0},
@@ -220,7 +220,9 @@ TEST(ShapeCopy, CutShortByTheEndOfTheFile) {
         bool whole = !c.whole;
         const std::string copied = library.Copy(0, whole);
         EXPECT_EQ(whole, c.whole) << c.what;
-        EXPECT_EQ(copied, c.whole ? "*SS\r\n" + text : "") << c.what;
+        // An attribute section that the end of the file ends is closed.
+        const std::string closed = c.length < whole_shape.size() ? ";\r\n" : "";
+        EXPECT_EQ(copied, c.whole ? "*SS\r\n" + text + closed : "") << c.what;
     }
 }
 

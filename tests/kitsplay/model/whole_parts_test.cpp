@@ -40,8 +40,16 @@ Outcome RunLibrary(const Mode& mode, const std::string& library, bool place) {
     return outcome;
 }
 
+// Standard error is a text stream: its lines end as the system's do.
+#ifdef _WIN32
+constexpr char kLineEnd[] = "\r\n";
+#else
+constexpr char kLineEnd[] = "\n";
+#endif
+
 std::string LeftOut(const std::string& name) {
-    return "kitsplay: {library}: " + name + ": cut short by the end of the file; left out\n";
+    return "kitsplay: {library}: " + name + ": cut short by the end of the file; left out" +
+           kLineEnd;
 }
 
 // The library path as the program names it.

@@ -14,8 +14,8 @@ class WholeParts {
     WholeParts(PartTable& parts, const char* library_path)
         : parts_(parts), library_path_(library_path) {}
 
-    // The slots are read in table order, each once.
-    // Keeps the part just read in slot.
+    // Each slot is read once, in table order, then kept or left out.
+    // Keeps the part of slot, just read.
     void Keep(int slot);
     // Drops the part just read, named on standard error.
     void LeaveOut(std::string_view name);

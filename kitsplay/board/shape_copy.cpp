@@ -29,70 +29,82 @@ bool ReadPiece(LibraryReader& file, LinePiece& piece) {
 
 class ShapeCopier {
   public:
-    ShapeCopier(LibraryReader& library, std::FILE* temp, std::string& text)
-        : library_(library), temp_(temp), text_(text) {
+    ShapeCopier(LibraryReader& library, std::string& text) : library_(library), text_(text) {
         text_.clear();
     }
 
-    // Reads the next piece and copies it. False at the end of the file.
+    // Reads the next piece and copies it. False at the end of the file and
+    // for a line that the end of the file cuts short.
     bool CopyNext() {
-        if (!ReadNext()) return false;
+        if (!ReadNext() || LineCut()) return false;
         Write();
         return true;
     }
     bool ReadNext() { return ReadPiece(library_, piece_); }
+    // The piece just read lacks its line end because the file ends there.
+    bool LineCut() { return piece_.text[piece_.length - 1] != '\n' && library_.AtEnd(); }
     void Write() { text_.append(piece_.text, piece_.length); }
     void WriteText(const char* text) { text_ += text; }
     const LinePiece& piece() const { return piece_; }
-    // The shape's text goes to the file in one piece.
-    void Finish() { ::WriteText(temp_, text_); }
 
   private:
     LibraryReader& library_;
-    std::FILE* temp_;
     LinePiece piece_;
     std::string& text_;
 };
 
-// Returns at the end of the shape; extent and pins collect what was seen.
-void CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
+// Returns at the end of the shape, true when the shape is whole; extent and
+// pins collect what was seen.
+bool CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
     for (int header = 0; header < 3; ++header)
-        if (!copier.CopyNext()) return;
+        if (!copier.CopyNext()) return false;
     do {
-        if (!copier.CopyNext()) return;
+        if (!copier.CopyNext()) return false;
         ScanOutlineLine(copier.piece().text, extent);
     } while (!copier.piece().Has(';'));
     do {
-        if (!copier.CopyNext()) return;
+        if (!copier.CopyNext()) return false;
         if (ScanPadLine(copier.piece().text, extent)) pins = static_cast<int16_t>(pins + 1);
     } while (!copier.piece().Has(';'));
     do {
-        if (!copier.CopyNext()) return;
+        if (!copier.CopyNext()) return false;
         ScanArcLine(copier.piece().text, extent);
     } while (!copier.piece().Has(';'));
-    // A shape without attribute lines is closed here instead.
+    // An attribute section that the end of the file or a line that is no
+    // attribute ends is closed here, so that the definition is complete in
+    // the design.
     for (;;) {
-        if (!copier.ReadNext()) return;
+        if (!copier.ReadNext()) {
+            copier.WriteText(";\r\n");
+            return true;
+        }
+        if (copier.LineCut()) return false;
         if (!copier.piece().Has('=') && !copier.piece().Has(';')) {
             copier.WriteText(";\r\n");
-            return;
+            return true;
         }
         copier.Write();
-        if (copier.piece().Has(';')) return;
+        if (copier.piece().Has(';')) return true;
     }
 }
 
 } // namespace
 
-void CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp, std::string& text) {
-    ShapeCopier copier(library, temp, text);
+bool CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp, std::string& text) {
+    ShapeCopier copier(library, text);
     ShapeExtent extent;
     int16_t pins = 0;
-    CopySections(copier, extent, pins);
-    copier.Finish();
+    const bool whole = CopySections(copier, extent, pins);
     entry.xmin = extent.xmin;
     entry.ymin = extent.ymin;
     entry.xmax = extent.xmax;
     entry.ymax = extent.ymax;
     entry.pin_count = pins;
+    if (!whole) return false;
+    // Nothing of a shape reaches the file before the shape has proved whole.
+    std::fputs("*S", temp);
+    std::fputs(entry.name, temp);
+    std::fputs("\r\n", temp);
+    WriteText(temp, text);
+    return true;
 }

@@ -47,5 +47,5 @@ int RunDecompile(const char* library_path, const char* output_path, PartTable& p
 
     steps.WriteTail(parts, files.design());
     if (!files.Commit()) return FailWith(texts.cannot_write, output_path);
-    return 0;
+    return steps.LeftPartsOut() ? 2 : 0;
 }

@@ -41,12 +41,15 @@ class SchematicSteps : public RunSteps {
         TextAreas areas;
         if (!ReadSymbolDirectory(library, parts, areas, plan_.library_path)) return false;
         LibraryReader names(names_file_.get()), values(values_file_.get());
-        int count = 0;
-        if (!WriteSymbolDefinitions(library, names, values, areas, parts, temp, count))
+        WholeParts whole(parts, plan_.library_path);
+        if (!WriteSymbolDefinitions(library, names, values, areas, parts, whole, temp))
             return false;
-        PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", count);
+        left_out_ = whole.any_left_out();
+        PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", whole.count());
         return true;
     }
+
+    bool LeftPartsOut() const override { return left_out_; }
 
     void SettlePage(const PartTable& parts) override {
         if (plan_.options.place && half_width_ == 0 && half_height_ == 0) {
@@ -75,6 +78,7 @@ class SchematicSteps : public RunSteps {
     const RunPlan& plan_;
     int32_t half_width_, half_height_;
     OpenFile names_file_, values_file_;
+    bool left_out_ = false;
 };
 
 } // namespace

@@ -220,7 +220,8 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
         const char* output; // written beside the library, never created
     } cases[] = {
         {"/C", "LIBS/X.S$$", SymbolLibrary(), "LIBS/X.sch"},
-        {"/B", "LIBS/X.D$$", BoardLibraryBytes("shape A\n"), "LIBS/X.ddf"},
+        {"/B", "LIBS/X.D$$", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"),
+         "LIBS/X.ddf"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -243,7 +244,10 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
 // and the Windows build keeps the DOS rule for every argument.
 TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
     TempFolder parts;
-    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nshape B\n"));
+    parts.Write(
+        "PXLIB/BIG.lib",
+        BoardLibraryBytes(
+            "shape A\nheader a\nheader b\nheader c\nshape B\nheader a\nheader b\nheader c\n"));
     TempFolder work;
     const std::vector<std::string> options = {
         "/B", "/P/Q", "/X:100", "/Y:100", "/tmp", "/no-such-root-folder/x.lib", "/Q\\x"};
@@ -309,7 +313,7 @@ TEST(ProgramPaths, APathThroughAFileAtTheRootStaysAnOption) {
     if (root_file.path().empty())
         GTEST_SKIP() << "no plain file at the root of the file system, and none can be made";
     TempFolder parts;
-    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\n"));
+    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
     TempFolder work;
     ProgramResult result =
         RunKitsplay(work.path(), {"/B", root_file.path() + "/x.lib", parts.File("PXLIB/BIG.lib")});

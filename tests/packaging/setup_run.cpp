@@ -1,0 +1,115 @@
+#include "setup_run.h"
+
+#include "wait_until.h"
+#include "window_probe.h"
+
+namespace rig {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPageDeadline{20000};
+constexpr std::chrono::milliseconds kRunDeadline{60000};
+// The wizard's buttons.
+constexpr int kForwardButton = 1;
+constexpr int kCancelButton = 2;
+
+bool IsMessageBox(HWND window) {
+    return ClassNameOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr;
+}
+
+bool Enabled(HWND wizard, int id) {
+    const HWND button = GetDlgItem(wizard, id);
+    return button && IsWindowVisible(button) && IsWindowEnabled(button);
+}
+
+} // namespace
+
+SetupRun::SetupRun(std::string commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info))
+        return;
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    processId_ = info.dwProcessId;
+}
+
+SetupRun::~SetupRun() {
+    if (!process_) return;
+    if (Running()) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, 5000);
+    }
+    CloseHandle(process_);
+}
+
+bool SetupRun::Running() const {
+    return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+HWND SetupRun::Wizard() const {
+    for (HWND window : TopLevelWindowsOfProcess(processId_)) {
+        if (IsWindowVisible(window) && ClassNameOf(window) == "#32770" && !IsMessageBox(window) &&
+            GetDlgItem(window, kForwardButton))
+            return window;
+    }
+    return nullptr;
+}
+
+bool SetupRun::Press(const std::string& buttonText) {
+    HWND wizard = nullptr;
+    const bool offered = WaitUntil(
+        [&] {
+            wizard = Wizard();
+            return !Running() || (wizard && Enabled(wizard, kForwardButton) &&
+                                  WindowText(GetDlgItem(wizard, kForwardButton)) == buttonText);
+        },
+        kPageDeadline);
+    if (!offered || !Running()) return false;
+    PostCommand(wizard, kForwardButton);
+    return true;
+}
+
+HWND SetupRun::WaitForQuestion(const std::string& words) {
+    HWND box = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window : TopLevelWindowsOfProcess(processId_)) {
+                if (IsWindowVisible(window) && IsMessageBox(window) &&
+                    MessageBoxText(window).find(words) != std::string::npos)
+                    box = window;
+            }
+            return box != nullptr || !Running();
+        },
+        kPageDeadline);
+    return box;
+}
+
+int SetupRun::Finish() {
+    // The last page offers Close when the work is done and only Cancel
+    // when it was stopped.
+    WaitUntil(
+        [&] {
+            const HWND wizard = Wizard();
+            if (!Running() || !wizard) return !Running();
+            if (Enabled(wizard, kForwardButton) &&
+                WindowText(GetDlgItem(wizard, kForwardButton)) == "&Close") {
+                PostCommand(wizard, kForwardButton);
+                return true;
+            }
+            if (!Enabled(wizard, kForwardButton) && Enabled(wizard, kCancelButton)) {
+                PostCommand(wizard, kCancelButton);
+                return true;
+            }
+            return false;
+        },
+        kPageDeadline);
+    DWORD status = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process_, static_cast<DWORD>(kRunDeadline.count())) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process_, &status);
+    return static_cast<int>(status);
+}
+
+} // namespace rig

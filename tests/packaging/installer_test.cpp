@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -306,52 +307,45 @@ TEST_F(InstallerTest, SilentRunsStopWithoutAChangeWhileTheShellRuns) {
 TEST_F(InstallerTest, InteractiveRunsAskToCloseTheShell) {
     ASSERT_EQ(InstallSilently(installFolder_), kDone);
     rig::WriteFileBytes(Installed("kitsplay.exe"), "an older kitsplay");
-    const auto files = FolderContent(installFolder_);
-
-    rig::ShellProcess shell;
-    StartInstalledShell(shell, installFolder_);
-    {
-        rig::SetupRun install(InstallCommand(false, installFolder_));
-        ASSERT_TRUE(install.Started());
-        ASSERT_TRUE(install.Press("&Install"));
-        const HWND question = install.WaitForQuestion("Vantrel is running");
-        ASSERT_NE(question, nullptr) << "the installer did not ask to close the shell";
-        rig::PostCommand(question, IDCANCEL);
-        EXPECT_EQ(install.Finish(), kStopped);
-        EXPECT_EQ(FolderContent(installFolder_), files);
-    }
-    {
-        rig::SetupRun install(InstallCommand(false, installFolder_));
-        ASSERT_TRUE(install.Press("&Install"));
-        const HWND question = install.WaitForQuestion("Vantrel is running");
-        ASSERT_NE(question, nullptr);
-        ASSERT_TRUE(shell.CloseAndWait());
-        rig::PostCommand(question, IDRETRY);
-        EXPECT_EQ(install.Finish(), kDone);
-        EXPECT_NE(rig::ReadFileBytes(Installed("kitsplay.exe")), std::string("an older kitsplay"));
-    }
-
-    rig::ShellProcess again;
-    StartInstalledShell(again, installFolder_);
-    {
-        rig::SetupRun uninstall(UninstallCommand(false, installFolder_));
-        ASSERT_TRUE(uninstall.Press("&Uninstall"));
-        const HWND question = uninstall.WaitForQuestion("Vantrel is running");
-        ASSERT_NE(question, nullptr) << "the uninstaller did not ask to close the shell";
-        rig::PostCommand(question, IDCANCEL);
-        EXPECT_EQ(uninstall.Finish(), kStopped);
-        EXPECT_TRUE(AllInstalled(installFolder_));
-        EXPECT_EQ(rig::RegistryString(kUninstallKey, "InstallLocation"), installFolder_);
-    }
-    {
-        rig::SetupRun uninstall(UninstallCommand(false, installFolder_));
-        ASSERT_TRUE(uninstall.Press("&Uninstall"));
-        const HWND question = uninstall.WaitForQuestion("Vantrel is running");
-        ASSERT_NE(question, nullptr);
-        ASSERT_TRUE(again.CloseAndWait());
-        rig::PostCommand(question, IDRETRY);
-        EXPECT_EQ(uninstall.Finish(), kDone);
-        EXPECT_TRUE(NoneLeft(installFolder_));
+    struct Run {
+        const char* name;
+        const char* button;
+        std::function<std::string()> command;
+        std::function<bool()> done;
+    };
+    const Run runs[] = {
+        {"install", "&Install", [&] { return InstallCommand(false, installFolder_); },
+         [&] {
+             return AllInstalled(installFolder_) &&
+                    rig::ReadFileBytes(Installed("kitsplay.exe")) != "an older kitsplay";
+         }},
+        {"uninstall", "&Uninstall", [&] { return UninstallCommand(false, installFolder_); },
+         [&] { return NoneLeft(installFolder_); }},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        rig::ShellProcess shell;
+        StartInstalledShell(shell, installFolder_);
+        const auto files = FolderContent(installFolder_);
+        const auto entry = rig::RegistryBranch(kUninstallKey);
+        {
+            rig::SetupRun setup(run.command());
+            const HWND question = setup.QuestionAfter(run.button, "Vantrel is running");
+            ASSERT_NE(question, nullptr) << "no question to close the shell";
+            rig::PostCommand(question, IDCANCEL);
+            EXPECT_EQ(setup.Finish(), kStopped);
+            EXPECT_EQ(FolderContent(installFolder_), files);
+            EXPECT_EQ(rig::RegistryBranch(kUninstallKey), entry);
+        }
+        {
+            rig::SetupRun setup(run.command());
+            const HWND question = setup.QuestionAfter(run.button, "Vantrel is running");
+            ASSERT_NE(question, nullptr);
+            ASSERT_TRUE(shell.CloseAndWait());
+            rig::PostCommand(question, IDRETRY);
+            EXPECT_EQ(setup.Finish(), kDone);
+            EXPECT_TRUE(run.done());
+        }
     }
 }
 
@@ -396,8 +390,7 @@ TEST_F(InstallerTest, AFileThatWasThereBeforeIsNeverTakenUnasked) {
     EXPECT_TRUE(rig::RegistryBranch(kUninstallKey).empty());
     {
         rig::SetupRun install(InstallCommand(false, installFolder_));
-        ASSERT_TRUE(install.Press("&Install"));
-        const HWND question = install.WaitForQuestion("Tipofday.txt was not installed");
+        const HWND question = install.QuestionAfter("&Install", "Tipofday.txt was not installed");
         ASSERT_NE(question, nullptr) << "the installer did not ask about Tipofday.txt";
         rig::PostCommand(question, IDNO);
         EXPECT_EQ(install.Finish(), kStopped);
@@ -406,8 +399,7 @@ TEST_F(InstallerTest, AFileThatWasThereBeforeIsNeverTakenUnasked) {
     }
     {
         rig::SetupRun install(InstallCommand(false, installFolder_));
-        ASSERT_TRUE(install.Press("&Install"));
-        const HWND question = install.WaitForQuestion("Tipofday.txt was not installed");
+        const HWND question = install.QuestionAfter("&Install", "Tipofday.txt was not installed");
         ASSERT_NE(question, nullptr);
         rig::PostCommand(question, IDYES);
         EXPECT_EQ(install.Finish(), kDone);

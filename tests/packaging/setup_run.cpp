@@ -1,7 +1,10 @@
 #include "setup_run.h"
 
+#include "shell_process.h"
 #include "wait_until.h"
 #include "window_probe.h"
+
+#include <utility>
 
 namespace rig {
 
@@ -25,15 +28,9 @@ bool Enabled(HWND wizard, int id) {
 } // namespace
 
 SetupRun::SetupRun(std::string commandLine) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info))
-        return;
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
-    processId_ = info.dwProcessId;
+    const StartedProcess started = StartProcess(std::move(commandLine));
+    process_ = started.handle;
+    processId_ = started.id;
 }
 
 SetupRun::~SetupRun() {
@@ -58,7 +55,7 @@ HWND SetupRun::Wizard() const {
     return nullptr;
 }
 
-bool SetupRun::Press(const std::string& buttonText) {
+HWND SetupRun::QuestionAfter(const std::string& buttonText, const std::string& words) {
     HWND wizard = nullptr;
     const bool offered = WaitUntil(
         [&] {
@@ -67,12 +64,9 @@ bool SetupRun::Press(const std::string& buttonText) {
                                   WindowText(GetDlgItem(wizard, kForwardButton)) == buttonText);
         },
         kPageDeadline);
-    if (!offered || !Running()) return false;
+    if (!offered || !Running()) return nullptr;
     PostCommand(wizard, kForwardButton);
-    return true;
-}
 
-HWND SetupRun::WaitForQuestion(const std::string& words) {
     HWND box = nullptr;
     WaitUntil(
         [&] {

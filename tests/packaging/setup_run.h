@@ -12,22 +12,19 @@ namespace rig {
 
 class SetupRun {
   public:
-    // Starts `commandLine`; Started() tells whether it could be created.
+    // Starts `commandLine`; a run that could not start asks nothing and ends with -1.
     explicit SetupRun(std::string commandLine);
     // A run still going when the test ends is stopped.
     ~SetupRun();
     SetupRun(const SetupRun&) = delete;
     SetupRun& operator=(const SetupRun&) = delete;
 
-    bool Started() const { return process_ != nullptr; }
-
-    // Presses the wizard's forward button (Install, Uninstall) once the
-    // visible page offers it with this text; false when it did not by the deadline.
-    bool Press(const std::string& buttonText);
-    // The visible message box whose text contains `words`; nullptr when
-    // none came by the deadline or the run ended. A posted command with the
-    // id of one of its buttons (IDRETRY, IDYES...) answers it.
-    HWND WaitForQuestion(const std::string& words);
+    // Presses the wizard's forward button once the visible page offers it
+    // with `buttonText` (Install, Uninstall), then waits for the message box
+    // whose text contains `words`; nullptr when either did not come by the
+    // deadline or the run ended. A posted command with the id of one of its
+    // buttons (IDRETRY, IDYES...) answers it.
+    HWND QuestionAfter(const std::string& buttonText, const std::string& words);
     // Waits for the wizard's last page and closes it, then for the end of
     // the run: its exit status, or -1 when it did not end by the deadline.
     int Finish();

@@ -54,6 +54,11 @@ std::string Installer() {
     return rig::TestProgramFolder() + "..\\package-test\\" + TESSARON_INSTALLER;
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -334,6 +339,7 @@ TEST_F(InstallerTest, InteractiveRunsAskToCloseTheShell) {
             ASSERT_NE(question, nullptr) << "no question to close the shell";
             rig::PostCommand(question, IDCANCEL);
             EXPECT_EQ(setup.Finish(), kStopped);
+            EXPECT_TRUE(EndsWith(setup.LastTitle(), ": Stopped")) << setup.LastTitle();
             EXPECT_EQ(FolderContent(installFolder_), files);
             EXPECT_EQ(rig::RegistryBranch(kUninstallKey), entry);
         }
@@ -344,6 +350,7 @@ TEST_F(InstallerTest, InteractiveRunsAskToCloseTheShell) {
             ASSERT_TRUE(shell.CloseAndWait());
             rig::PostCommand(question, IDRETRY);
             EXPECT_EQ(setup.Finish(), kDone);
+            EXPECT_TRUE(EndsWith(setup.LastTitle(), ": Completed")) << setup.LastTitle();
             EXPECT_TRUE(run.done());
         }
     }
@@ -394,6 +401,7 @@ TEST_F(InstallerTest, AFileThatWasThereBeforeIsNeverTakenUnasked) {
         ASSERT_NE(question, nullptr) << "the installer did not ask about Tipofday.txt";
         rig::PostCommand(question, IDNO);
         EXPECT_EQ(install.Finish(), kStopped);
+        EXPECT_TRUE(EndsWith(install.LastTitle(), ": Stopped")) << install.LastTitle();
         EXPECT_EQ(FolderContent(installFolder_), before);
         EXPECT_TRUE(rig::RegistryBranch(kUninstallKey).empty());
     }
@@ -447,12 +455,13 @@ TEST_F(InstallerTest, UninstallingAnOlderFolderKeepsTheNewerOnesEntries) {
     RemoveInstallation(newer);
 }
 
-// Blanks and letters beyond ASCII in the folder's name change nothing:
-// the installed shell runs from there and is found running.
+// Blanks, brackets, a comma and letters beyond ASCII in the folder's name
+// change nothing: the installed shell runs from there and is found running,
+// a file in use there is seen and left to the restart.
 TEST_F(InstallerTest, InstallsIntoAFolderWithBlanksAndAccents) {
-    const std::string parent = InAnsiCodePage(L"C:\\TessaronRig\\Pr\u00f8gram F\u00efles");
+    const std::string parent = InAnsiCodePage(L"C:\\TessaronRig\\Pr\u00f8gram F\u00efles (x86)");
     ASSERT_FALSE(parent.empty()) << "the ANSI code page has no place for the accents";
-    const std::string folder = parent + InAnsiCodePage(L"\\Tessaron T\u00f6\u00f6ls");
+    const std::string folder = parent + InAnsiCodePage(L"\\Tessaron, T\u00f6\u00f6ls");
     RemoveInstallation(folder);
 
     ASSERT_EQ(InstallSilently(folder), kDone);
@@ -465,6 +474,14 @@ TEST_F(InstallerTest, InstallsIntoAFolderWithBlanksAndAccents) {
         EXPECT_TRUE(AllInstalled(folder));
         ASSERT_TRUE(shell.CloseAndWait());
     }
+    const auto pendingBefore = PendingRemovals();
+    {
+        HeldOpen kitsview(folder + "\\kitsview.exe");
+        ASSERT_TRUE(kitsview.Held());
+        EXPECT_EQ(InstallSilently(folder), kStopped);
+        EXPECT_EQ(UninstallSilently(folder), kRestartNeeded);
+    }
+    RestorePendingRemovals(pendingBefore);
     EXPECT_EQ(UninstallSilently(folder), kDone);
     EXPECT_TRUE(NoneLeft(folder));
     RemoveInstallation(folder);

@@ -88,16 +88,16 @@ int SetupRun::Finish() {
         [&] {
             const HWND wizard = Wizard();
             if (!Running() || !wizard) return !Running();
+            int button = 0;
             if (Enabled(wizard, kForwardButton) &&
-                WindowText(GetDlgItem(wizard, kForwardButton)) == "&Close") {
-                PostCommand(wizard, kForwardButton);
-                return true;
-            }
-            if (!Enabled(wizard, kForwardButton) && Enabled(wizard, kCancelButton)) {
-                PostCommand(wizard, kCancelButton);
-                return true;
-            }
-            return false;
+                WindowText(GetDlgItem(wizard, kForwardButton)) == "&Close")
+                button = kForwardButton;
+            else if (!Enabled(wizard, kForwardButton) && Enabled(wizard, kCancelButton))
+                button = kCancelButton;
+            if (button == 0) return false;
+            lastTitle_ = WindowText(wizard);
+            PostCommand(wizard, button);
+            return true;
         },
         kPageDeadline);
     DWORD status = static_cast<DWORD>(-1);

@@ -28,6 +28,8 @@ class SetupRun {
     // Waits for the wizard's last page and closes it, then for the end of
     // the run: its exit status, or -1 when it did not end by the deadline.
     int Finish();
+    // The title of the last page as Finish() found it.
+    const std::string& LastTitle() const { return lastTitle_; }
 
   private:
     HWND Wizard() const;
@@ -35,6 +37,7 @@ class SetupRun {
 
     HANDLE process_ = nullptr;
     DWORD processId_ = 0;
+    std::string lastTitle_;
 };
 
 } // namespace rig

@@ -357,14 +357,26 @@ TEST_F(InstallerTest, InteractiveRunsAskToCloseTheShell) {
 }
 
 // A file that cannot be removed now is left to the system's removal at the
-// next restart; the uninstall entry and the uninstaller stay until a run
-// after that finds every installed file gone.
+// next restart, and the uninstaller says so; the uninstall entry and the
+// uninstaller stay until a run after that finds every installed file gone.
 TEST_F(InstallerTest, UninstallLeavesAFileInUseToTheRestart) {
     const auto pendingBefore = PendingRemovals();
     ASSERT_EQ(InstallSilently(installFolder_), kDone);
     {
         HeldOpen kitsview(Installed("kitsview.exe"));
         ASSERT_TRUE(kitsview.Held());
+        {
+            rig::SetupRun uninstall(UninstallCommand(false, installFolder_));
+            const HWND notice =
+                uninstall.QuestionAfter("&Uninstall", "will be removed when Windows restarts");
+            ASSERT_NE(notice, nullptr) << "the uninstaller did not say what is left to the restart";
+            EXPECT_NE(rig::MessageBoxText(notice).find("kitsview.exe"), std::string::npos);
+            rig::ClickButton(notice, IDOK);
+            EXPECT_EQ(uninstall.Finish(), kRestartNeeded);
+            EXPECT_TRUE(EndsWith(uninstall.LastTitle(), ": Finishes at restart"))
+                << uninstall.LastTitle();
+        }
+        // Run again before the restart, it still cannot finish.
         EXPECT_EQ(UninstallSilently(installFolder_), kRestartNeeded);
         EXPECT_TRUE(Exists(Installed("kitsview.exe")));
         for (const char* file : {"Vantrel.exe", "kitsplay.exe", "Vantrel.HLP", "Tipofday.txt"})

@@ -428,14 +428,23 @@ TEST_F(InstallerTest, AFileThatWasThereBeforeIsNeverTakenUnasked) {
                   std::string("the suite's own tips"));
     }
 
-    // Without its list the uninstaller cannot tell its files: it takes none.
+    // Without a sound list the uninstaller cannot tell its files: it takes
+    // none. The list missing, empty, or naming what is not the package's.
     const auto installed = FolderContent(installFolder_);
     const std::string listed = rig::ReadFileBytes(Installed("Uninstall.lst")).value_or("");
-    ASSERT_TRUE(DeleteFileA(Installed("Uninstall.lst").c_str()));
-    EXPECT_EQ(UninstallSilently(installFolder_), kStopped);
-    rig::WriteFileBytes(Installed("Uninstall.lst"), listed);
-    EXPECT_EQ(FolderContent(installFolder_), installed);
-    EXPECT_EQ(rig::RegistryString(kUninstallKey, "InstallLocation"), installFolder_);
+    const std::optional<std::string> damagedLists[] = {std::nullopt, std::string(),
+                                                       listed + "..\\..\\Tessaron.ini\r\n"};
+    for (const auto& damaged : damagedLists) {
+        SCOPED_TRACE(damaged.value_or("no list"));
+        if (damaged)
+            rig::WriteFileBytes(Installed("Uninstall.lst"), *damaged);
+        else
+            ASSERT_TRUE(DeleteFileA(Installed("Uninstall.lst").c_str()));
+        EXPECT_EQ(UninstallSilently(installFolder_), kStopped);
+        rig::WriteFileBytes(Installed("Uninstall.lst"), listed);
+        EXPECT_EQ(FolderContent(installFolder_), installed);
+        EXPECT_EQ(rig::RegistryString(kUninstallKey, "InstallLocation"), installFolder_);
+    }
 
     // A name the list leaves out is not the uninstaller's to remove.
     std::string list = listed;

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace rig {
 
 namespace {
@@ -35,17 +37,10 @@ bool ShellProcess::Start(const std::string& currentFolder) {
 }
 
 bool ShellProcess::StartProgram(const std::string& programPath, const std::string& currentFolder) {
-    std::string commandLine = "\"" + programPath + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info))
-        return false;
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
-    processId_ = info.dwProcessId;
-    return true;
+    const StartedProcess started = StartProcess("\"" + programPath + "\"", currentFolder);
+    process_ = started.handle;
+    processId_ = started.id;
+    return process_ != nullptr;
 }
 
 bool ShellProcess::StartProgram(const std::wstring& programPath) {
@@ -134,18 +129,24 @@ bool ShellProcess::CloseDroppingChanges(milliseconds deadline) {
         deadline);
 }
 
-int RunAndWait(std::string commandLine, const std::string& folder, milliseconds deadline) {
+StartedProcess StartProcess(std::string commandLine, const std::string& folder, DWORD flags) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &info))
-        return -1;
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
+        return StartedProcess{};
     CloseHandle(info.hThread);
+    return StartedProcess{info.hProcess, info.dwProcessId};
+}
+
+int RunAndWait(std::string commandLine, const std::string& folder, milliseconds deadline) {
+    const StartedProcess started = StartProcess(std::move(commandLine), folder, CREATE_NO_WINDOW);
+    if (!started.handle) return -1;
     DWORD status = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(deadline.count())) == WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &status);
-    CloseHandle(info.hProcess);
+    if (WaitForSingleObject(started.handle, static_cast<DWORD>(deadline.count())) == WAIT_OBJECT_0)
+        GetExitCodeProcess(started.handle, &status);
+    CloseHandle(started.handle);
     return static_cast<int>(status);
 }
 

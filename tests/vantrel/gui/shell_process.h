@@ -70,6 +70,16 @@ class ShellProcess {
     HWND mainWindow_ = nullptr;
 };
 
+// Starts a command line in `folder` (the test's own current folder when
+// empty) with these creation flags; its process handle, which the caller
+// closes, and id, or a null handle when it could not be created.
+struct StartedProcess {
+    HANDLE handle = nullptr;
+    DWORD id = 0;
+};
+StartedProcess StartProcess(std::string commandLine, const std::string& folder = std::string(),
+                            DWORD flags = 0);
+
 // Runs a command line without a console window in `folder` (the test's own
 // current folder when empty) and waits for its end; its exit status, or -1
 // when it did not start or did not end by the deadline.

@@ -3,23 +3,24 @@
 #include <charconv>
 #include <cstring>
 
-void AppendNumbers(std::string& out, std::initializer_list<int32_t> numbers,
-                   std::string_view separator) {
-    // Gathered on the stack first: the text then grows once per call.
-    char text[128];
-    char* end = text;
+char* WriteNumbers(char* out, std::initializer_list<int32_t> numbers, std::string_view separator) {
     bool first = true;
     for (const int32_t number : numbers) {
-        if (static_cast<size_t>(text + sizeof(text) - end) < separator.size() + 11) {
-            out.append(text, end);
-            end = text;
-        }
         if (!first) {
-            std::memcpy(end, separator.data(), separator.size());
-            end += separator.size();
+            std::memcpy(out, separator.data(), separator.size());
+            out += separator.size();
         }
         first = false;
-        end = std::to_chars(end, text + sizeof(text), number).ptr;
+        out = std::to_chars(out, out + kNumberTextMax, number).ptr;
     }
-    out.append(text, end);
+    return out;
+}
+
+void AppendNumbers(std::string& out, std::initializer_list<int32_t> numbers,
+                   std::string_view separator) {
+    // Written in place: the text grows once per call.
+    const size_t start = out.size();
+    out.resize(start + NumbersRoom(numbers.size(), separator));
+    char* const end = WriteNumbers(out.data() + start, numbers, separator);
+    out.resize(static_cast<size_t>(end - out.data()));
 }

@@ -32,6 +32,15 @@ class LibraryReader {
         if (next_ == end_ && !Fill()) return EOF;
         return buffer_[next_++];
     }
+    // The bytes of the block from the current position on, the next block
+    // read when this one is used up; none at the end of the file. Skip moves
+    // past count of them.
+    size_t Ahead(const unsigned char*& bytes) {
+        if (next_ == end_ && !Fill()) return 0;
+        bytes = buffer_.data() + next_;
+        return end_ - next_;
+    }
+    void Skip(size_t count) { next_ += count; }
     // A line the way fgets reads it: bytes up to and including a line feed,
     // at most size - 1 of them, then a NUL. The number of bytes read; 0 at the
     // end of the file.

@@ -26,8 +26,8 @@ void PrintTo(const BlockCase& c, std::ostream* out) {
 // The pieces the block is handed over in.
 std::vector<std::string> Pieces(const SymbolRecord& record, size_t accepted = SIZE_MAX) {
     std::vector<std::string> pieces;
-    const bool done = FormatSymbolBlock("SYM", record, [&](const std::string& piece) {
-        pieces.push_back(piece);
+    const bool done = FormatSymbolBlock("SYM", record, [&](std::string_view piece) {
+        pieces.emplace_back(piece);
         return pieces.size() <= accepted;
     });
     EXPECT_EQ(done, pieces.size() <= accepted);

@@ -1,15 +1,14 @@
 #include "support/decimal_text.h"
 
 #include <charconv>
-#include <cstring>
 
 char* WriteNumbers(char* out, std::initializer_list<int32_t> numbers, std::string_view separator) {
     bool first = true;
     for (const int32_t number : numbers) {
-        if (!first) {
-            std::memcpy(out, separator.data(), separator.size());
-            out += separator.size();
-        }
+        // A separator is a character or two: copied in place, not by a call.
+        if (!first)
+            for (const char c : separator)
+                *out++ = c;
         first = false;
         out = std::to_chars(out, out + kNumberTextMax, number).ptr;
     }

@@ -1,6 +1,56 @@
 #include "support/decimal_text.h"
 
-#include <charconv>
+#include <cstring>
+
+namespace {
+
+// "00" to "99": two digits at a time.
+struct DigitPairs {
+    char text[200];
+    constexpr DigitPairs() : text() {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
+
+// Most numbers of a design are short: these take a digit or two at once.
+char* WriteNumber(char* out, int32_t number) {
+    uint32_t value = static_cast<uint32_t>(number);
+    if (number < 0) {
+        *out++ = '-';
+        value = 0u - value;
+    }
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    if (value < 100) {
+        std::memcpy(out, kPairs.text + 2 * value, 2);
+        return out + 2;
+    }
+    // Built from the end in a text of fixed length, then moved as a whole:
+    // out has room for the ten digits of the longest number.
+    char digits[20] = {};
+    char* first = digits + 10;
+    while (value >= 100) {
+        first -= 2;
+        std::memcpy(first, kPairs.text + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        first -= 2;
+        std::memcpy(first, kPairs.text + 2 * value, 2);
+    } else {
+        *--first = static_cast<char>('0' + value);
+    }
+    std::memcpy(out, first, 10);
+    return out + (digits + 10 - first);
+}
+
+} // namespace
 
 char* WriteNumbers(char* out, std::initializer_list<int32_t> numbers, std::string_view separator) {
     bool first = true;
@@ -10,7 +60,7 @@ char* WriteNumbers(char* out, std::initializer_list<int32_t> numbers, std::strin
             for (const char c : separator)
                 *out++ = c;
         first = false;
-        out = std::to_chars(out, out + kNumberTextMax, number).ptr;
+        out = WriteNumber(out, number);
     }
     return out;
 }

@@ -25,16 +25,26 @@ int16_t Wrap16(uint32_t magnitude, bool negative) {
     return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
 }
 
-// Leading blanks, an optional sign and digits; anything else ends the number,
-// and a token without digits is 0.
-int16_t TokenValue(const char* begin, const char* end) {
-    while (begin < end && IsSpace(*begin))
-        ++begin;
+// A token of an outline line, from p to the next ",", ";" or NUL, and, for
+// a y token, the end of the line: leading blanks, an optional sign and
+// digits; anything else ends the number, and a token without digits is 0.
+// Read in one pass; p is left at the end of the token.
+template <bool kEndsAtLineEnd>
+int16_t TokenValue(const char*& p) {
+    auto ends = [](char c) {
+        return c == '\0' || c == ',' || c == ';' || (kEndsAtLineEnd && (c == '\r' || c == '\n'));
+    };
+    const char* q = p;
+    while (IsSpace(*q) && !ends(*q))
+        ++q;
     bool negative = false;
-    if (begin < end && (*begin == '+' || *begin == '-')) negative = *begin++ == '-';
+    if (*q == '+' || *q == '-') negative = *q++ == '-';
     uint32_t magnitude = 0;
-    for (; begin < end && IsDigit(*begin); ++begin)
-        magnitude = magnitude * 10u + (*begin - '0');
+    for (; IsDigit(*q); ++q)
+        magnitude = magnitude * 10u + (*q - '0');
+    while (!ends(*q))
+        ++q;
+    p = q;
     return Wrap16(magnitude, negative);
 }
 
@@ -91,16 +101,11 @@ class FieldReader {
 void ScanOutlineLine(const char* line, ShapeExtent& extent) {
     const char* p = line;
     while (!AtLineEnd(*p)) {
-        const char* x_begin = p;
-        while (*p != '\0' && *p != ',' && *p != ';')
-            ++p;
-        const char* x_end = p;
+        const int16_t x = TokenValue<false>(p);
         if (*p == ';') return;
         if (*p == ',') ++p;
-        const char* y_begin = p;
-        while (!AtLineEnd(*p) && *p != ',' && *p != ';')
-            ++p;
-        extent.Add(TokenValue(x_begin, x_end), TokenValue(y_begin, p));
+        const int16_t y = TokenValue<true>(p);
+        extent.Add(x, y);
         if (*p == ';') return;
         if (*p == ',') ++p;
     }

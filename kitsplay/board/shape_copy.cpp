@@ -12,21 +12,6 @@ namespace {
 // counts as a line of its own.
 constexpr size_t kPieceMax = 79;
 
-struct LinePiece {
-    char text[kPieceMax + 1];
-    size_t length;
-
-    bool Has(char c) const { return std::strchr(text, c) != nullptr; }
-};
-
-// One piece, up to and including its line feed. False at the end of the
-// file. The text may hold NUL bytes; the scans stop at the first, as they
-// would at the end of the piece.
-bool ReadPiece(LibraryReader& file, LinePiece& piece) {
-    piece.length = file.ReadLine(piece.text, sizeof(piece.text));
-    return piece.length > 0;
-}
-
 class ShapeCopier {
   public:
     ShapeCopier(LibraryReader& library, std::FILE* temp, std::string& text)
@@ -34,51 +19,57 @@ class ShapeCopier {
         text_.clear();
     }
 
-    // Reads the next piece and copies it. False at the end of the file.
-    bool CopyNext() {
-        if (!ReadNext()) return false;
-        Write();
-        return true;
+    // Reads the next piece and copies it: straight onto the end of the
+    // shape's text, where it is scanned, so that its bytes are moved only
+    // once. False at the end of the file.
+    bool ReadNext() {
+        start_ = text_.size();
+        return library_.AppendLine(text_, kPieceMax) > 0;
     }
-    bool ReadNext() { return ReadPiece(library_, piece_); }
-    void Write() { text_.append(piece_.text, piece_.length); }
+    // Takes the piece just read out of the text again.
+    void Drop() { text_.resize(start_); }
     void WriteText(const char* text) { text_ += text; }
-    const LinePiece& piece() const { return piece_; }
+    // The piece just read, up to the end of the text. It may hold NUL
+    // bytes; the scans stop at the first, as they would at its end.
+    const char* piece() const { return text_.c_str() + start_; }
+    bool Has(char c) const { return std::strchr(piece(), c) != nullptr; }
     // The shape's text goes to the file in one piece.
     void Finish() { ::WriteText(temp_, text_); }
 
   private:
     LibraryReader& library_;
     std::FILE* temp_;
-    LinePiece piece_;
     std::string& text_;
+    size_t start_ = 0;
 };
 
 // Returns at the end of the shape; extent and pins collect what was seen.
 void CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
     for (int header = 0; header < 3; ++header)
-        if (!copier.CopyNext()) return;
+        if (!copier.ReadNext()) return;
+    // The search for the outline's end goes on where the scan stopped.
+    const char* scanned;
     do {
-        if (!copier.CopyNext()) return;
-        ScanOutlineLine(copier.piece().text, extent);
-    } while (!copier.piece().Has(';'));
+        if (!copier.ReadNext()) return;
+        scanned = ScanOutlineLine(copier.piece(), extent);
+    } while (!std::strchr(scanned, ';'));
     do {
-        if (!copier.CopyNext()) return;
-        if (ScanPadLine(copier.piece().text, extent)) pins = static_cast<int16_t>(pins + 1);
-    } while (!copier.piece().Has(';'));
+        if (!copier.ReadNext()) return;
+        if (ScanPadLine(copier.piece(), extent)) pins = static_cast<int16_t>(pins + 1);
+    } while (!copier.Has(';'));
     do {
-        if (!copier.CopyNext()) return;
-        ScanArcLine(copier.piece().text, extent);
-    } while (!copier.piece().Has(';'));
+        if (!copier.ReadNext()) return;
+        ScanArcLine(copier.piece(), extent);
+    } while (!copier.Has(';'));
     // A shape without attribute lines is closed here instead.
     for (;;) {
         if (!copier.ReadNext()) return;
-        if (!copier.piece().Has('=') && !copier.piece().Has(';')) {
+        if (!copier.Has('=') && !copier.Has(';')) {
+            copier.Drop();
             copier.WriteText(";\r\n");
             return;
         }
-        copier.Write();
-        if (copier.piece().Has(';')) return;
+        if (copier.Has(';')) return;
     }
 }
 

@@ -29,8 +29,7 @@ int16_t Wrap16(uint32_t magnitude, bool negative) {
 // a y token, the end of the line: leading blanks, an optional sign and
 // digits; anything else ends the number, and a token without digits is 0.
 // Read in one pass; p is left at the end of the token.
-template <bool kEndsAtLineEnd>
-int16_t TokenValue(const char*& p) {
+template <bool kEndsAtLineEnd> int16_t TokenValue(const char*& p) {
     auto ends = [](char c) {
         return c == '\0' || c == ',' || c == ';' || (kEndsAtLineEnd && (c == '\r' || c == '\n'));
     };
@@ -98,17 +97,18 @@ class FieldReader {
 
 } // namespace
 
-void ScanOutlineLine(const char* line, ShapeExtent& extent) {
+const char* ScanOutlineLine(const char* line, ShapeExtent& extent) {
     const char* p = line;
     while (!AtLineEnd(*p)) {
         const int16_t x = TokenValue<false>(p);
-        if (*p == ';') return;
+        if (*p == ';') return p;
         if (*p == ',') ++p;
         const int16_t y = TokenValue<true>(p);
         extent.Add(x, y);
-        if (*p == ';') return;
+        if (*p == ';') return p;
         if (*p == ',') ++p;
     }
+    return p;
 }
 
 bool ScanPadLine(const char* line, ShapeExtent& extent) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 class LibraryReader {
@@ -41,10 +42,10 @@ class LibraryReader {
         return end_ - next_;
     }
     void Skip(size_t count) { next_ += count; }
-    // A line the way fgets reads it: bytes up to and including a line feed,
-    // at most size - 1 of them, then a NUL. The number of bytes read; 0 at the
-    // end of the file.
-    size_t ReadLine(char* out, size_t size);
+    // A line the way fgets reads it into a buffer of max + 1 bytes, appended
+    // to out: bytes up to and including a line feed, at most max of them.
+    // The number of bytes appended; 0 at the end of the file.
+    size_t AppendLine(std::string& out, size_t max);
 
   private:
     bool Fill(); // the next block; false at the end of the file

@@ -12,11 +12,18 @@ bool AtLineEnd(char c) {
     return c == '\0' || c == '\r' || c == '\n';
 }
 
-int HexDigit(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// Which bytes are hexadecimal digits: a pad line holds eight of them.
+struct HexDigits {
+    bool is[256];
+    constexpr HexDigits() : is() {
+        for (int c = 0; c < 256; ++c)
+            is[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+};
+constexpr HexDigits kHexDigits;
+
+bool IsHexDigit(char c) {
+    return kHexDigits.is[static_cast<unsigned char>(c)];
 }
 
 // Coordinates are 16-bit: longer numbers wrap, as they do in the editor.
@@ -67,9 +74,9 @@ class FieldReader {
 
     bool Hex() {
         const char* q = SignedStart();
-        if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X') && HexDigit(q[2]) >= 0) q += 2;
-        if (HexDigit(*q) < 0) return false;
-        while (HexDigit(*q) >= 0)
+        if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X') && IsHexDigit(q[2])) q += 2;
+        if (!IsHexDigit(*q)) return false;
+        while (IsHexDigit(*q))
             ++q;
         p_ = q;
         return true;

@@ -16,6 +16,7 @@ constexpr size_t NumbersRoom(size_t count, std::string_view separator) {
     return count * (kNumberTextMax + separator.size());
 }
 
+// What the inline writer below needs; for no other callers.
 namespace decimal_text {
 
 // "00" to "99": two digits at a time.

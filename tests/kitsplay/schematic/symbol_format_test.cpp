@@ -86,6 +86,14 @@ TEST(SymbolBlockPieces, AreFullPiecesUpToTheLastOne) {
     EXPECT_LE(pieces.back().size(), kSymbolPieceSize);
 }
 
+TEST(SymbolBlockPieces, HoldTextsLongerThanAPiece) {
+    // Texts this long come from no library, but the block stays whole.
+    const std::string name(3 * kSymbolPieceSize, 'n');
+    const SymbolRecord record{0, 0, {}, {}, {}, {Attribute(name, "v"), Attribute("R", name)}};
+    EXPECT_EQ(Joined(Pieces(record)), "*SSYM\r\n0 0\r\n;\r\n;\r\n;\r\n1 -2 3 -4 5 6 255 " + name +
+                                          "=v\r\n1 -2 3 -4 5 6 255 R=" + name + "\r\n;\r\n");
+}
+
 TEST(SymbolBlockPieces, StopAtTheFirstPieceNotTaken) {
     const LargeRecord large;
     for (const size_t accepted : {size_t{0}, size_t{1}, size_t{3}}) {

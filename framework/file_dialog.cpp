@@ -2,47 +2,74 @@
 
 #include <cderr.h>
 
+#include <algorithm>
 #include <array>
+
+#include "framework/ansi_path.h"
 
 namespace {
 
-// The system allows 256 characters for the chosen file's full path.
+// The system allows 256 characters for the chosen file's full path, and the
+// shell as many for a selection of several files. The wide dialog keeps a
+// selection that does not fit open without a word, so it gets room for far
+// more and the limit is applied to what it returns.
 constexpr size_t kFileNameBuffer = 256;
-using FileNames = std::array<char, kFileNameBuffer>;
+constexpr size_t kDialogBuffer = 32768;
+using FileNames = std::array<wchar_t, kDialogBuffer>;
+
+// Characters of the dialog's result with its NULs: a path and its NUL, or
+// a folder and names each ended by a NUL and the whole by another.
+size_t ResultLength(const FileNames& file) {
+    const auto end = [&](size_t from) {
+        return static_cast<size_t>(std::find(file.begin() + from, file.end(), L'\0') -
+                                   file.begin()) +
+               1;
+    };
+    size_t at = end(0);
+    if (at >= file.size() || file[at] == L'\0') return at;
+    while (at < file.size() && file[at] != L'\0')
+        at = end(at);
+    return at + 1;
+}
 
 enum class Kind { Open, OpenSeveral, Save };
 
+// The wide dialog, so that a file in a folder that the ANSI code page cannot
+// hold comes back in a form the ANSI functions open (AnsiPath).
 FileDialogResult RunFileDialog(HWND owner, const FileDialogOptions& options, Kind kind,
                                FileNames& file) {
-    std::string filter;
+    std::wstring filter;
     for (const auto& [description, pattern] : options.filters) {
-        filter += description;
-        filter += '\0';
-        filter += pattern;
-        filter += '\0';
+        filter += WidePath(description);
+        filter += L'\0';
+        filter += WidePath(pattern);
+        filter += L'\0';
     }
-    filter += '\0';
-    file.fill('\0');
-    if (options.initialName.size() < file.size())
-        options.initialName.copy(file.data(), options.initialName.size());
+    filter += L'\0';
+    file.fill(L'\0');
+    const std::wstring initialName = WidePath(options.initialName);
+    if (initialName.size() < kFileNameBuffer) initialName.copy(file.data(), initialName.size());
+    const std::wstring initialFolder = WidePath(options.initialFolder);
+    const std::wstring title = WidePath(options.title);
+    const std::wstring defaultExtension = WidePath(options.defaultExtension);
 
-    OPENFILENAMEA request{};
+    OPENFILENAMEW request{};
     request.lStructSize = sizeof(request);
     request.hwndOwner = owner;
     request.lpstrFilter = options.filters.empty() ? nullptr : filter.c_str();
     request.nFilterIndex = 1;
     request.lpstrFile = file.data();
     request.nMaxFile = static_cast<DWORD>(file.size());
-    request.lpstrInitialDir =
-        options.initialFolder.empty() ? nullptr : options.initialFolder.c_str();
-    request.lpstrTitle = options.title.empty() ? nullptr : options.title.c_str();
-    request.lpstrDefExt =
-        options.defaultExtension.empty() ? nullptr : options.defaultExtension.c_str();
+    request.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
+    request.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    request.lpstrDefExt = defaultExtension.empty() ? nullptr : defaultExtension.c_str();
     request.Flags = options.flags | OFN_EXPLORER;
     if (kind == Kind::OpenSeveral) request.Flags |= OFN_ALLOWMULTISELECT;
     const BOOL chosen =
-        kind == Kind::Save ? GetSaveFileNameA(&request) : GetOpenFileNameA(&request);
-    if (chosen) return FileDialogResult::Chosen;
+        kind == Kind::Save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request);
+    if (chosen)
+        return ResultLength(file) <= kFileNameBuffer ? FileDialogResult::Chosen
+                                                     : FileDialogResult::TooManyFiles;
     return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileDialogResult::TooManyFiles
                                                           : FileDialogResult::Cancelled;
 }
@@ -50,7 +77,7 @@ FileDialogResult RunFileDialog(HWND owner, const FileDialogOptions& options, Kin
 bool RunForOne(HWND owner, const FileDialogOptions& options, Kind kind, std::string& path) {
     FileNames file;
     if (RunFileDialog(owner, options, kind, file) != FileDialogResult::Chosen) return false;
-    path = file.data();
+    path = AnsiPath(file.data());
     return true;
 }
 
@@ -72,16 +99,16 @@ FileDialogResult ShowOpenFilesDialog(HWND owner, const FileDialogOptions& option
     // One file: its full path. Several: the folder, then each name, every
     // one ended by a NUL and the whole by another.
     paths.clear();
-    const std::string first = file.data();
+    const std::wstring first = file.data();
     size_t at = first.size() + 1;
-    if (at >= file.size() || file[at] == '\0') {
-        paths.push_back(first);
+    if (at >= file.size() || file[at] == L'\0') {
+        paths.push_back(AnsiPath(first));
         return result;
     }
-    const std::string folder = first.back() == '\\' ? first : first + '\\';
-    while (at < file.size() && file[at] != '\0') {
-        const std::string name = file.data() + at;
-        paths.push_back(folder + name);
+    const std::wstring folder = first.back() == L'\\' ? first : first + L'\\';
+    while (at < file.size() && file[at] != L'\0') {
+        const std::wstring name = file.data() + at;
+        paths.push_back(AnsiPath(folder + name));
         at += name.size() + 1;
     }
     return result;

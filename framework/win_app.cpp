@@ -1,5 +1,7 @@
 #include "framework/win_app.h"
 
+#include "framework/ansi_path.h"
+
 #include <vector>
 
 namespace {
@@ -35,16 +37,9 @@ CWinApp::~CWinApp() {
 
 int CWinApp::Run(HINSTANCE instance) {
     instance_ = instance;
-    std::vector<char> buffer(MAX_PATH);
-    for (;;) {
-        DWORD length =
-            GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length < buffer.size()) {
-            programPath_.assign(buffer.data(), length);
-            break;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
+    // The files beside the program are reached through this path, also from
+    // a folder whose name the ANSI code page cannot hold.
+    programPath_ = ProgramFilePath();
     size_t nameStart = programPath_.find_last_of("\\/:");
     programName_ = programPath_.substr(nameStart == std::string::npos ? 0 : nameStart + 1);
     size_t dot = programName_.rfind('.');
@@ -147,8 +142,13 @@ void CWinApp::AddToRecentFileList(const std::string& path) {
 }
 
 int CWinApp::ExitInstance() {
+    SaveRecentFileList();
+    return 0;
+}
+
+void CWinApp::SaveRecentFileList() {
     // An unchanged list stays as it is in the store, gaps and all.
-    if (!recentFiles_ || !recentFiles_->Changed()) return 0;
+    if (!recentFiles_ || !recentFiles_->Changed()) return;
     const std::vector<std::string> stored = recentFiles_->StoredList();
     for (size_t n = 0; n < stored.size(); ++n) {
         const std::string entry = CRecentFileList::EntryName(n);
@@ -157,5 +157,4 @@ int CWinApp::ExitInstance() {
         else
             WriteProfileString(kRecentFileSection, entry, stored[n]);
     }
-    return 0;
 }

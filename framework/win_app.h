@@ -25,7 +25,8 @@ class CWinApp {
     HINSTANCE Instance() const { return instance_; }
     std::string LoadString(unsigned id) const;
     HICON LoadIcon(int id) const;
-    // Full path of the program file and its name without folder and extension.
+    // Full path of the program file (the short form of a folder that the
+    // ANSI code page cannot hold) and its name without folder and extension.
     const std::string& ProgramPath() const { return programPath_; }
     const std::string& ProgramName() const { return programName_; }
 
@@ -43,12 +44,14 @@ class CWinApp {
     void LoadStdProfileSettings(size_t maxRecent);
     void AddToRecentFileList(const std::string& path);
     CRecentFileList& RecentFiles() { return *recentFiles_; }
+    // Writes the recent-file list to the profile when it changed.
+    void SaveRecentFileList();
 
     CDialog* mainWindow = nullptr;
 
   protected:
     virtual bool InitInstance() { return false; }
-    // Saves the recent-file list when it changed; the result is the exit code.
+    // Saves the recent-file list; the result is the exit code.
     virtual int ExitInstance();
 
   private:

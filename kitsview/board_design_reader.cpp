@@ -1,11 +1,13 @@
-#include "board_design_reader.h"
+#include "kitsview/board_design_reader.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "part_lookup.h"
-#include "record_numbers.h"
-#include "shape_text.h"
-#include "text_lines.h"
+#include "kitsview/page_limits.h"
+#include "kitsview/part_lookup.h"
+#include "kitsview/record_numbers.h"
+#include "kitsview/shape_text.h"
+#include "kitsview/text_lines.h"
 
 namespace {
 
@@ -21,24 +23,29 @@ bool ComponentName(std::string_view rest, std::string& name) {
 
 class BoardReader {
   public:
-    explicit BoardReader(std::string_view bytes) : lines_(bytes) {}
+    BoardReader(std::istream& in, PageSink& sink) : lines_(in), sink_(sink) {}
 
-    bool Read(Picture& picture) {
-        picture = Picture{};
-        picture.kind = PageKind::Board;
+    bool Read() {
+        PageFrame frame;
+        frame.kind = PageKind::Board;
         std::string_view line;
         if (!lines_.Next(line, "before the design header") || line != "*P PCB")
             return lines_.Fail("not a board design: it does not start with \"*P PCB\"");
         // The second line, "4 80", carries nothing for the picture.
-        if (!lines_.Next(line, "inside the design header") || !ReadPage(picture)) return false;
-        if (!SkipTechnology() || !ReadBoardOutline(picture)) return false;
-        PartLookup lookup;
+        if (!lines_.Next(line, "inside the design header") || !ReadPage(frame)) return false;
+        if (!SkipTechnology() || !ReadBoardOutline(frame)) return false;
+        sink_.Frame(frame);
+        PartDrawing shape;
         while (lines_.Next(line, "before the closing \";\"")) {
             if (line == ";") return lines_.AtEndAfter("the closing \";\"");
             if (line.substr(0, 2) == "*S") {
-                if (!ReadShape(picture.AddPart(line.substr(2)))) return false;
+                shape = PartDrawing{};
+                shape.name = std::string(line.substr(2));
+                if (!ReadShape(shape)) return false;
+                lookup_.Add(shape.name);
+                sink_.Part(shape);
             } else if (line.substr(0, 3) == "*C ") {
-                if (!ReadComponent(line.substr(3), picture, lookup)) return false;
+                if (!ReadComponent(line.substr(3))) return false;
             } else {
                 return lines_.Fail("expected a shape (*S), a component (*C) or the closing \";\"");
             }
@@ -49,13 +56,16 @@ class BoardReader {
     const std::string& error() const { return lines_.error(); }
 
   private:
-    bool ReadPage(Picture& picture) {
+    bool ReadPage(PageFrame& frame) {
         std::string_view line;
         if (!lines_.Next(line, "inside the design header")) return false;
         std::vector<int32_t> values;
         if (!ParseClosedRecordNumbers(line, ", ", values) || values.size() != 8)
             return lines_.Fail("the page line is not \"w, h, -w, -h, 30, 3, 1, 2;\"");
-        picture.SetFrame({values[0], values[1]}, {values[2], values[3]});
+        if (std::any_of(values.begin(), values.begin() + 4,
+                        [](int32_t v) { return !WithinReach(v, kLargestFrame); }))
+            return lines_.Fail("the page is larger than any page kitsplay writes");
+        frame.SetCorners({values[0], values[1]}, {values[2], values[3]});
         return true;
     }
 
@@ -71,7 +81,7 @@ class BoardReader {
         return true;
     }
 
-    bool ReadBoardOutline(Picture& picture) {
+    bool ReadBoardOutline(PageFrame& frame) {
         std::string_view line;
         if (!lines_.Next(line, "before the board outline") || line != "*SBOARD")
             return lines_.Fail("expected the board outline \"*SBOARD\"");
@@ -79,35 +89,36 @@ class BoardReader {
         board.name = "BOARD";
         if (!ReadShape(board)) return false;
         for (const auto& stroke : board.strokes)
-            picture.board_outline.insert(picture.board_outline.end(), stroke.begin(), stroke.end());
+            frame.board_outline.insert(frame.board_outline.end(), stroke.begin(), stroke.end());
         return true;
     }
 
     // Three header lines, then the outline, pad, arc and attribute sections,
-    // each ended by a line that holds ";".
+    // each ended by a line that holds ";". The text is copied from a
+    // library, so it is read in pieces as kitsplay measured it.
     bool ReadShape(PartDrawing& shape) {
         const std::string where = "inside shape " + shape.name;
         std::string_view line;
         for (int header = 0; header < 3; ++header)
-            if (!lines_.Next(line, where)) return false;
+            if (!lines_.NextPiece(line, where)) return false;
         std::vector<Point> outline;
         do {
-            if (!lines_.Next(line, where)) return false;
+            if (!lines_.NextPiece(line, where)) return false;
             ReadOutlineLine(line, outline);
         } while (!Closes(line));
         if (!outline.empty()) shape.strokes.push_back(outline);
         do {
-            if (!lines_.Next(line, where)) return false;
+            if (!lines_.NextPiece(line, where)) return false;
             Pad pad;
             if (ReadPadLine(line, pad)) shape.pads.push_back(pad);
         } while (!Closes(line));
         do {
-            if (!lines_.Next(line, where)) return false;
+            if (!lines_.NextPiece(line, where)) return false;
             Arc arc;
             if (ReadArcLine(line, arc)) shape.arcs.push_back(arc);
         } while (!Closes(line));
         for (;;) {
-            if (!lines_.Next(line, where)) return false;
+            if (!lines_.NextPiece(line, where)) return false;
             if (Closes(line)) return true;
             if (line.find('=') == std::string_view::npos)
                 return lines_.Fail("shape " + shape.name + ": an attribute line without \"=\"");
@@ -116,12 +127,12 @@ class BoardReader {
 
     static bool Closes(std::string_view line) { return line.find(';') != std::string_view::npos; }
 
-    bool ReadComponent(std::string_view rest, Picture& picture, PartLookup& lookup) {
+    bool ReadComponent(std::string_view rest) {
         std::string name;
         if (!ComponentName(rest, name))
             return lines_.Fail("a component record is not \"*C NAME / NAME\"");
         Placement placement;
-        if (!lookup.Find(picture, name, placement.part))
+        if (!lookup_.Find(name, placement.part))
             return lines_.Fail("component " + name + " has no shape definition before it");
         const std::string where = "inside component " + name;
         std::string_view line;
@@ -130,10 +141,16 @@ class BoardReader {
         if (!ParseRecordNumbers(line, ",", values) || values.size() != 15)
             return lines_.Fail("the position line of component " + name +
                                " does not hold fifteen numbers");
+        if (!WithinReach(values[0], kLargestCoordinate) ||
+            !WithinReach(values[1], kLargestCoordinate) ||
+            !WithinReach(values[3], kLargestCoordinate) ||
+            !WithinReach(values[4], kLargestCoordinate) || values[6] > kLargestTextSize)
+            return lines_.Fail("the position line of component " + name +
+                               " lies beyond any page kitsplay writes");
         placement.origin = {values[0], values[1]};
         placement.label = {values[3], values[4]};
-        placement.label_size = values[6];
-        picture.placements.push_back(placement);
+        placement.label_size = std::max<int32_t>(1, values[6]);
+        sink_.Place(placement);
         if (!lines_.Next(line, where)) return false;
         do {
             if (!lines_.Next(line, where)) return false;
@@ -142,13 +159,15 @@ class BoardReader {
     }
 
     TextLines lines_;
+    PageSink& sink_;
+    PartLookup lookup_;
 };
 
 } // namespace
 
-bool ReadBoardDesign(std::string_view bytes, Picture& picture, std::string& error) {
-    BoardReader reader(bytes);
-    if (reader.Read(picture)) return true;
+bool ReadBoardDesign(std::istream& in, PageSink& sink, std::string& error) {
+    BoardReader reader(in, sink);
+    if (reader.Read()) return true;
     error = reader.error();
     return false;
 }

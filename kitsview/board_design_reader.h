@@ -3,10 +3,11 @@
 // technology block, the board outline shape, the shape definitions and the
 // component records, closed by ";".
 
+#include <istream>
 #include <string>
-#include <string_view>
 
-#include "picture.h"
+#include "kitsview/page_sink.h"
 
-// False with error set ("line N: ...") when the text is not such a design.
-bool ReadBoardDesign(std::string_view bytes, Picture& picture, std::string& error);
+// Hands the design to the sink as it is read. False with error set
+// ("line N: ...") when the text is not such a design.
+bool ReadBoardDesign(std::istream& in, PageSink& sink, std::string& error);

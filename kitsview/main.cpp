@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
+#include "kitsview/command.h"
 
 int main(int argc, char** argv) {
     return RunKitsview(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);

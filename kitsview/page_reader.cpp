@@ -1,7 +1,9 @@
-#include "page_reader.h"
+#include "kitsview/page_reader.h"
 
-#include "board_design_reader.h"
-#include "sheet_reader.h"
+#include <string_view>
+
+#include "kitsview/board_design_reader.h"
+#include "kitsview/sheet_reader.h"
 
 namespace {
 
@@ -11,23 +13,23 @@ bool StartsWithLine(std::string_view bytes, std::string_view first) {
     return rest.empty() || rest.front() == '\r' || rest.front() == '\n';
 }
 
-std::string Count(std::size_t number, const char* one, const char* many) {
-    return std::to_string(number) + " " + (number == 1 ? one : many);
-}
-
 } // namespace
 
-bool ReadPage(std::string_view bytes, Picture& picture, std::string& error) {
-    if (StartsWithLine(bytes, "*P PCB")) return ReadBoardDesign(bytes, picture, error);
-    if (StartsWithLine(bytes, "*P CAP")) return ReadSchematicSheet(bytes, picture, error);
+bool ReadPage(std::istream& in, PageSink& sink, std::string& error) {
+    char head[7] = {};
+    in.clear();
+    in.seekg(0);
+    in.read(head, sizeof head);
+    const std::string_view first(head, static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    in.seekg(0);
+    if (!in) {
+        error = "the page cannot be read";
+        return false;
+    }
+    if (StartsWithLine(first, "*P PCB")) return ReadBoardDesign(in, sink, error);
+    if (StartsWithLine(first, "*P CAP")) return ReadSchematicSheet(in, sink, error);
     error = "not a board design or schematic sheet: the first line is neither \"*P PCB\" nor "
             "\"*P CAP\"";
     return false;
-}
-
-std::string PageCaption(const Picture& picture, const std::string& file_name) {
-    const bool board = picture.kind == PageKind::Board;
-    return file_name + (board ? ": board design, " : ": schematic sheet, ") +
-           Count(picture.parts.size(), board ? "shape" : "symbol", board ? "shapes" : "symbols") +
-           ", " + std::to_string(picture.placements.size()) + " placed";
 }

@@ -1,14 +1,13 @@
 #pragma once
 // A decompiled page of either kind, told apart by its first line.
 
+#include <istream>
 #include <string>
-#include <string_view>
 
-#include "picture.h"
+#include "kitsview/page_sink.h"
 
-// Reads a board design ("*P PCB") or a schematic sheet ("*P CAP"). False
-// with error set when the text is neither or is damaged.
-bool ReadPage(std::string_view bytes, Picture& picture, std::string& error);
-
-// "NAME: board design, 3 shapes, 3 placed" and the like.
-std::string PageCaption(const Picture& picture, const std::string& file_name);
+// Reads a board design ("*P PCB") or a schematic sheet ("*P CAP") from the
+// start of a seekable stream and hands it to the sink. False with error set
+// when the text is neither or is damaged; the sink may then have had part of
+// the page.
+bool ReadPage(std::istream& in, PageSink& sink, std::string& error);

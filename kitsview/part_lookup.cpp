@@ -1,16 +1,18 @@
-#include "part_lookup.h"
+#include "kitsview/part_lookup.h"
 
-bool PartLookup::Find(const Picture& picture, const std::string& name, std::size_t& part) {
-    if (next_ < picture.parts.size() && picture.parts[next_].name == name) {
+void PartLookup::Add(std::string_view name) {
+    const auto entry = first_.emplace(std::string(name), names_.size()).first;
+    names_.push_back(&entry->first);
+}
+
+bool PartLookup::Find(const std::string& name, std::size_t& part) {
+    if (next_ < names_.size() && *names_[next_] == name) {
         part = next_++;
         return true;
     }
-    for (std::size_t i = 0; i < picture.parts.size(); ++i) {
-        if (picture.parts[i].name == name) {
-            part = i;
-            next_ = i + 1;
-            return true;
-        }
-    }
-    return false;
+    const auto found = first_.find(name);
+    if (found == first_.end()) return false;
+    part = found->second;
+    next_ = part + 1;
+    return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
-// What a picture of a decompiled page holds: the page, the part definitions
-// in the design's own coordinates (y grows upwards) and where each part is
-// placed. Filled by the design and sheet readers, drawn by the SVG writer.
+// What a decompiled page holds for its picture, in the design's own
+// coordinates (y grows upwards): the page frame, the part definitions and
+// where each part is placed. The readers hand these to a PageSink one at a
+// time, so that no page is ever held whole.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct Point {
@@ -36,22 +36,19 @@ struct PartDrawing {
 };
 
 struct Placement {
-    std::size_t part = 0; // index into Picture::parts
+    std::size_t part = 0; // the part's number in the page's order, from 0
     Point origin;
-    Point label; // the name's anchor, relative to the origin
-    int32_t label_size = 0;
+    Point label;            // the name's anchor, relative to the origin
+    int32_t label_size = 1; // at least 1
 };
 
 enum class PageKind { Board, Sheet };
 
-struct Picture {
+struct PageFrame {
     // The frame between two opposite corners.
-    void SetFrame(Point a, Point b);
-    PartDrawing& AddPart(std::string_view name);
+    void SetCorners(Point a, Point b);
 
     PageKind kind = PageKind::Board;
-    Point frame_low, frame_high;
+    Point low, high;
     std::vector<Point> board_outline; // boards only
-    std::vector<PartDrawing> parts;
-    std::vector<Placement> placements;
 };

@@ -1,4 +1,4 @@
-#include "record_numbers.h"
+#include "kitsview/record_numbers.h"
 
 bool ParseRecordNumber(std::string_view token, int32_t& value) {
     const bool negative = !token.empty() && token.front() == '-';

@@ -1,4 +1,4 @@
-#include "shape_text.h"
+#include "kitsview/shape_text.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "picture.h"
+#include "kitsview/picture.h"
 
 // Outline section: pairs "x,y," with the last pair closed by ";".
 void ReadOutlineLine(std::string_view line, std::vector<Point>& points);

@@ -1,10 +1,12 @@
-#include "sheet_reader.h"
+#include "kitsview/sheet_reader.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "part_lookup.h"
-#include "record_numbers.h"
-#include "text_lines.h"
+#include "kitsview/page_limits.h"
+#include "kitsview/part_lookup.h"
+#include "kitsview/record_numbers.h"
+#include "kitsview/text_lines.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ bool SplitListLine(std::string_view line, std::string_view& body, bool& last) {
     last = line.back() == ';';
     body = line.substr(0, line.size() - 1);
     return true;
+}
+
+// A symbol's records hold words and bytes.
+bool AllWords(const std::vector<int32_t>& values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](int32_t v) { return v >= INT16_MIN && v <= INT16_MAX; });
 }
 
 // "w1 w2 w3 w4 w5 b1 b2 NAME=VALUE"
@@ -34,25 +42,31 @@ bool IsAttributeLine(std::string_view line) {
 
 class SheetReader {
   public:
-    explicit SheetReader(std::string_view bytes) : lines_(bytes) {}
+    SheetReader(std::istream& in, PageSink& sink) : lines_(in), sink_(sink) {}
 
-    bool Read(Picture& picture) {
-        picture = Picture{};
-        picture.kind = PageKind::Sheet;
+    bool Read() {
+        PageFrame frame;
+        frame.kind = PageKind::Sheet;
         std::string_view line;
         if (!lines_.Next(line, "before the sheet header") || line != "*P CAP")
             return lines_.Fail("not a schematic sheet: it does not start with \"*P CAP\"");
         // The second line, "1 50 00000000", carries nothing for the picture.
-        if (!lines_.Next(line, "inside the sheet header") || !ReadFrame(picture)) return false;
+        if (!lines_.Next(line, "inside the sheet header") || !ReadFrame(frame)) return false;
         if (!lines_.Next(line, "inside the sheet header") || line.substr(0, 3) != "*R ")
             return lines_.Fail("expected the library line \"*R ...\"");
-        PartLookup lookup;
+        sink_.Frame(frame);
+        PartDrawing symbol;
         while (lines_.Next(line, "before the closing lines")) {
             if (line.empty()) return ReadClosing();
             if (line.substr(0, 2) == "*S") {
-                if (!ReadSymbol(picture.AddPart(line.substr(2)))) return false;
+                symbol = PartDrawing{};
+                symbol.name = std::string(line.substr(2));
+                if (!ReadSymbol(symbol)) return false;
+                lookup_.Add(symbol.name);
+                label_x_.push_back(symbol.box_end.x / 2);
+                sink_.Part(symbol);
             } else if (line.substr(0, 3) == "*C ") {
-                if (!ReadPlacement(line.substr(3), picture, lookup)) return false;
+                if (!ReadPlacement(line.substr(3))) return false;
             } else {
                 return lines_.Fail("expected a symbol (*S), a placement (*C) or the closing lines");
             }
@@ -63,13 +77,16 @@ class SheetReader {
     const std::string& error() const { return lines_.error(); }
 
   private:
-    bool ReadFrame(Picture& picture) {
+    bool ReadFrame(PageFrame& frame) {
         std::string_view line;
         std::vector<int32_t> values;
         if (!lines_.Next(line, "inside the sheet header")) return false;
         if (!ParseClosedRecordNumbers(line, ", ", values) || values.size() != 5)
             return lines_.Fail("the frame line is not \"x1, y1, x2, y2, 50;\"");
-        picture.SetFrame({values[0], values[1]}, {values[2], values[3]});
+        if (std::any_of(values.begin(), values.begin() + 4,
+                        [](int32_t v) { return !WithinReach(v, kLargestFrame); }))
+            return lines_.Fail("the frame is larger than any frame kitsplay writes");
+        frame.SetCorners({values[0], values[1]}, {values[2], values[3]});
         return true;
     }
 
@@ -80,6 +97,7 @@ class SheetReader {
         if (!lines_.Next(line, where)) return false;
         if (!ParseRecordNumbers(line, " ", values) || values.size() != 2)
             return lines_.Fail("symbol " + symbol.name + ": the extent line is not \"x y\"");
+        if (!AllWords(values)) return lines_.Fail(BeyondWords(symbol));
         symbol.has_box = true;
         symbol.box_end = {values[0], values[1]};
         if (!lines_.Next(line, where) || !ReadPoints(line, symbol)) return false;
@@ -89,7 +107,7 @@ class SheetReader {
         const auto stroke = [&symbol](const std::vector<int32_t>& v) {
             symbol.strokes.push_back({{v[0], v[1]}, {v[2], v[3]}});
         };
-        if (!ReadList(4, "pin", pin, where) || !ReadList(8, "drawn item", stroke, where))
+        if (!ReadList(4, "pin", pin, symbol) || !ReadList(8, "drawn item", stroke, symbol))
             return false;
         for (;;) {
             if (!lines_.Next(line, where)) return false;
@@ -104,6 +122,7 @@ class SheetReader {
         if (line == ";") return true;
         if (!ParseClosedRecordNumbers(line, ",", values) || values.size() % 2 != 0)
             return lines_.Fail("symbol " + symbol.name + ": the point line is not \"x,y,...;\"");
+        if (!AllWords(values)) return lines_.Fail(BeyondWords(symbol));
         std::vector<Point> points;
         for (std::size_t i = 0; i < values.size(); i += 2)
             points.push_back({values[i], values[i + 1]});
@@ -111,10 +130,15 @@ class SheetReader {
         return true;
     }
 
+    static std::string BeyondWords(const PartDrawing& symbol) {
+        return "symbol " + symbol.name + ": a number beyond the 16 bits of a symbol record";
+    }
+
     // Records of `count` numbers, one a line, ended by ";" (alone for none).
     template <typename Take>
     bool ReadList(std::size_t count, const std::string& what, const Take& take,
-                  const std::string& where) {
+                  const PartDrawing& symbol) {
+        const std::string where = "inside symbol " + symbol.name;
         std::string_view line;
         if (!lines_.Next(line, where)) return false;
         if (line == ";") return true;
@@ -125,13 +149,14 @@ class SheetReader {
             if (!SplitListLine(line, body, last) || !ParseRecordNumbers(body, ",", values) ||
                 values.size() != count)
                 return lines_.Fail("a bad " + what + " record");
+            if (!AllWords(values)) return lines_.Fail(BeyondWords(symbol));
             take(values);
             if (last) return true;
             if (!lines_.Next(line, where)) return false;
         }
     }
 
-    bool ReadPlacement(std::string_view rest, Picture& picture, PartLookup& lookup) {
+    bool ReadPlacement(std::string_view rest) {
         int32_t coordinates[3] = {};
         for (int32_t& value : coordinates) {
             const std::size_t blank = rest.find(' ');
@@ -141,12 +166,16 @@ class SheetReader {
         }
         const std::string name(rest);
         Placement placement;
-        if (!lookup.Find(picture, name, placement.part))
+        if (!lookup_.Find(name, placement.part))
             return lines_.Fail("symbol " + name + " is placed but not defined before");
+        if (!WithinReach(coordinates[0], kLargestCoordinate) ||
+            !WithinReach(coordinates[1], kLargestCoordinate))
+            return lines_.Fail("the placement of " + name +
+                               " lies beyond any page kitsplay writes");
         placement.origin = {coordinates[0], coordinates[1]};
-        placement.label = {picture.parts[placement.part].box_end.x / 2, -kLabelDrop};
+        placement.label = {label_x_[placement.part], -kLabelDrop};
         placement.label_size = kLabelSize;
-        picture.placements.push_back(placement);
+        sink_.Place(placement);
         std::string_view line;
         if (!lines_.Next(line, "inside the placement of " + name)) return false;
         if (line != ";") return lines_.Fail("expected \";\" after the placement of " + name);
@@ -165,13 +194,16 @@ class SheetReader {
     }
 
     TextLines lines_;
+    PageSink& sink_;
+    PartLookup lookup_;
+    std::vector<int32_t> label_x_; // of each symbol, under the middle of its box
 };
 
 } // namespace
 
-bool ReadSchematicSheet(std::string_view bytes, Picture& picture, std::string& error) {
-    SheetReader reader(bytes);
-    if (reader.Read(picture)) return true;
+bool ReadSchematicSheet(std::istream& in, PageSink& sink, std::string& error) {
+    SheetReader reader(in, sink);
+    if (reader.Read()) return true;
     error = reader.error();
     return false;
 }

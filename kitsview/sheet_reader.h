@@ -2,10 +2,11 @@
 // Reads a schematic sheet as kitsplay writes it: the header with the frame,
 // one definition block per symbol, the placements and the closing lines.
 
+#include <istream>
 #include <string>
-#include <string_view>
 
-#include "picture.h"
+#include "kitsview/page_sink.h"
 
-// False with error set ("line N: ...") when the text is not such a sheet.
-bool ReadSchematicSheet(std::string_view bytes, Picture& picture, std::string& error);
+// Hands the sheet to the sink as it is read. False with error set
+// ("line N: ...") when the text is not such a sheet.
+bool ReadSchematicSheet(std::istream& in, PageSink& sink, std::string& error);

@@ -266,7 +266,17 @@ int Drive(double seconds, const std::string& shellPath, const std::string& log) 
     DWORD exitCode = 1;
     if (!crashed) {
         PostMessageA(main, WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(shell, 10000) != WAIT_OBJECT_0) {
+        // The log's last lines left changes unsaved: the shell asks about
+        // them, and No drops them.
+        const auto closing = Clock::now();
+        while (WaitForSingleObject(shell, 10) == WAIT_TIMEOUT &&
+               Clock::now() - closing < std::chrono::seconds(10)) {
+            for (HWND window : TopLevelWindowsOfProcess(shellId))
+                if (IsWindowVisible(window) && IsMessageBox(window) &&
+                    MessageBoxText(window) == "Save the current project?")
+                    PostCommand(window, IDNO);
+        }
+        if (WaitForSingleObject(shell, 0) != WAIT_OBJECT_0) {
             std::printf("the shell did not end after its window was closed\n");
             TerminateProcess(shell, 1);
         }

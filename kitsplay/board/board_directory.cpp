@@ -31,6 +31,16 @@ bool ReadError(const char* library_path) {
     return false;
 }
 
+// The entries of a directory longer than the table, from the first that did
+// not fit on to the end mark; -1 when the file ends first.
+long CountShapes(LibraryReader& library) {
+    for (long i = kMaxParts;; ++i) {
+        if (!library.Seek(static_cast<uint32_t>(kEntrySize * (i + 1))) || library.AtEnd())
+            return -1;
+        if (ReadLongLE(library) == 0) return i;
+    }
+}
+
 } // namespace
 
 bool ReadBoardDirectory(LibraryReader& library, PartTable& parts, const char* library_path) {
@@ -45,7 +55,10 @@ bool ReadBoardDirectory(LibraryReader& library, PartTable& parts, const char* li
         uint32_t offset = ReadLongLE(library);
         if (offset == 0) return true;
         // The slot after the last shape must stay free as the end slot.
-        if (i == kMaxParts) return ReadError(library_path);
+        if (i == kMaxParts) {
+            ReportTooManyParts(library_path, CountShapes(library));
+            return ReadError(library_path);
+        }
         parts[i].offset = offset;
         if (!library.Seek(static_cast<uint32_t>(entry + kNameOffset)))
             return ReadError(library_path);

@@ -7,5 +7,5 @@
 // Checks the magic and loads the directory into parts (cleared first).
 // Returns false after printing its message, which names library_path, on a
 // wrong magic, a failed seek, a name cut short or more shapes than the table
-// holds.
+// holds (which a line on standard error also tells).
 bool ReadBoardDirectory(LibraryReader& library, PartTable& parts, const char* library_path);

@@ -9,6 +9,7 @@
 #include "board/shape_copy.h"
 #include "model/placement.h"
 #include "model/run_skeleton.h"
+#include "model/whole_parts.h"
 #include "support/message.h"
 #include "support/write_text.h"
 
@@ -40,20 +41,27 @@ class BoardSteps : public RunSteps {
 
     bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) override {
         if (!ReadBoardDirectory(library, parts, plan_.library_path)) return false;
-        for (count_ = 0; count_ < kMaxParts && parts[count_].offset != 0; ++count_) {
-            PartEntry& part = parts[count_];
+        WholeParts whole(parts, plan_.library_path);
+        int slot = 0;
+        for (; slot < kMaxParts && parts[slot].offset != 0; ++slot) {
+            PartEntry& part = parts[slot];
             if (!library.Seek(part.offset)) {
                 PrintMessage("Error reading %s\r\n", plan_.library_path);
                 return false;
             }
-            std::fputs("*S", temp);
-            std::fputs(part.name, temp);
-            std::fputs("\r\n", temp);
-            CopyShape(part, library, temp, shape_text_);
+            if (CopyShape(part, library, temp, shape_text_))
+                whole.Keep(slot);
+            else
+                whole.LeaveOut(part.name);
         }
+        whole.Close(slot);
+        count_ = whole.count();
+        left_out_ = whole.any_left_out();
         PrintMessage("Number of shapes decompiled is %d\r\n", count_);
         return true;
     }
+
+    bool LeftPartsOut() const override { return left_out_; }
 
     void SettlePage(const PartTable& parts) override {
         if (!plan_.options.place) {
@@ -101,6 +109,7 @@ class BoardSteps : public RunSteps {
     const RunPlan& plan_;
     const int32_t half_width_, half_height_;
     int count_ = 0;
+    bool left_out_ = false;
     std::string shape_text_;
     Page page_{};
 };

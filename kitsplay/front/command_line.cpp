@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/paths.h"
 #include "support/dosfile.h"
 #include "support/message.h"
 #include "support/number_parse.h"
@@ -53,6 +54,15 @@ int32_t SizeArgument(const char* arg) {
     return *number == '\t' ? 0 : ParseNumber32(number);
 }
 
+Request AskedFor(int count, const char* const* args) {
+    for (int i = 0; i < count; ++i) {
+        const std::string arg = args[i];
+        if (arg == "--help" || arg == "-h") return Request::kHelp;
+        if (arg == "--version") return Request::kVersion;
+    }
+    return Request::kRun;
+}
+
 RunPlan ReadArguments(int count, const char* const* args) {
     RunPlan plan;
     if (count > 0) plan.mode = ModeGivenFirst(args[0]);
@@ -65,8 +75,11 @@ RunPlan ReadArguments(int count, const char* const* args) {
         } else if (!library_seen) {
             library_seen = true;
             options.library_arg_too_long = arg.size() > static_cast<size_t>(kPathMax);
-            if (!options.library_arg_too_long)
+            if (!options.library_arg_too_long) {
                 std::memcpy(options.library_arg, arg.c_str(), arg.size() + 1);
+                const std::string name = PathSpelling(args[i]);
+                std::memcpy(options.library_name, name.c_str(), name.size() + 1);
+            }
         }
     }
     return plan;

@@ -1,5 +1,8 @@
 #include "front/decompiler.h"
 
+#include <memory>
+#include <string>
+
 #include "board/board_run.h"
 #include "front/banner.h"
 #include "front/command_line.h"
@@ -8,6 +11,7 @@
 #include "model/paths.h"
 #include "model/run_plan.h"
 #include "schematic/schematic_run.h"
+#include "support/diagnostic.h"
 #include "support/message.h"
 
 namespace {
@@ -19,16 +23,39 @@ bool SizeInRange(const RunPlan& plan, int32_t size) {
     return size >= 0 && size <= plan.page_setup.size_limit;
 }
 
+// The files of the run's mode: the setup file read, the library's folder and
+// the output's, each with the keyword of its value when it was too long.
+struct ModeFiles {
+    const char* setup_file;
+    const char* library_dir;
+    const char* library_dir_too_long;
+    char* output;
+    const char* output_dir;
+    const char* output_dir_too_long;
+    const char* output_ext;
+};
+
 // Builds the library path and the output path; false after a message when
-// one would be longer than a path may be.
-bool BuildPaths(RunPlan& plan, const char* library_dir, char* output, const char* output_dir,
-                const char* output_ext) {
-    const char* library_arg = plan.options.library_arg;
-    if (MakePath(plan.library_path, library_arg, library_dir, "lib", false) &&
-        MakePath(output, library_arg, output_dir, output_ext, true))
-        return true;
-    PrintMessage("\r\nPath of %s longer than 80 characters.\r\n", library_arg);
-    return false;
+// one would be longer than a path may be, or would lie in a folder of the
+// setup file whose value was too long to be one.
+bool BuildPaths(RunPlan& plan, const ModeFiles& files) {
+    const char* library_name = plan.options.library_name;
+    const bool built =
+        MakePath(plan.library_path, library_name, files.library_dir, "lib", false) &&
+        MakePath(files.output, library_name, files.output_dir, files.output_ext, true);
+    if (!built)
+        PrintMessage("\r\nPath of %s longer than %d characters.\r\n", library_name, kPathMax);
+    bool refused = !built;
+    if (!NamesItsFolder(library_name)) {
+        for (const char* keyword : {files.library_dir_too_long, files.output_dir_too_long}) {
+            if (!keyword) continue;
+            PrintDiagnostic(std::string(files.setup_file) + ": the " + keyword +
+                            " value is too long to be a folder (more than " +
+                            std::to_string(kSetupFolderMax) + " characters)");
+            refused = true;
+        }
+    }
+    return !refused;
 }
 
 // The editor's folders of the plan's mode and the paths built in them.
@@ -36,20 +63,32 @@ bool SettleFiles(RunPlan& plan) {
     SetupFolders& folders = plan.folders;
     if (plan.mode == RunMode::kSchematic) {
         ReadSetupDirectories('C', folders);
-        return BuildPaths(plan, folders.sch_lib_dir, plan.sheet_path, folders.sheet_dir, "sch");
+        return BuildPaths(plan,
+                          {"QUILN.SET", folders.sch_lib_dir, folders.library_dir_too_long,
+                           plan.sheet_path, folders.sheet_dir, folders.output_dir_too_long, "sch"});
     }
     ReadSetupDirectories('B', folders);
-    return BuildPaths(plan, folders.board_lib_dir, plan.design_path, folders.design_dir, "ddf");
+    return BuildPaths(plan,
+                      {"PLEXR.SET", folders.board_lib_dir, folders.library_dir_too_long,
+                       plan.design_path, folders.design_dir, folders.output_dir_too_long, "ddf"});
 }
 
 } // namespace
 
 int RunDecompiler(int argc, const char* const* argv) {
     PrintBanner();
-    RunPlan plan = ReadArguments(argc - 1, argv + 1);
+    const Request request = AskedFor(argc - 1, argv + 1);
+    if (request != Request::kRun) {
+        if (request == Request::kHelp) PrintUsage();
+        return 0;
+    }
+    // Its paths are large; on the stack they would leave the deepest steps of
+    // the run to grow it after memory has run out, which no allocator ends.
+    const std::unique_ptr<RunPlan> kept(new RunPlan(ReadArguments(argc - 1, argv + 1)));
+    RunPlan& plan = *kept;
     RunOptions& options = plan.options;
     if (options.library_arg_too_long) {
-        PrintMessage("\r\nLibrary name longer than 80 characters.\r\n");
+        PrintMessage("\r\nLibrary name longer than %d characters.\r\n", kPathMax);
         return 1;
     }
     if (options.library_arg[0] == '\0' || options.mode_board == options.mode_schematic) {
@@ -64,7 +103,10 @@ int RunDecompiler(int argc, const char* const* argv) {
         PrintMessage("x_size and/or y_size illegal.\r\n");
         return 1;
     }
-    if (plan.mode == RunMode::kNone) return 1;
+    if (plan.mode == RunMode::kNone) {
+        PrintDiagnostic("the mode, /B or /C, must be the first argument");
+        return 1;
+    }
     if (!SettleFiles(plan)) return 1;
     const int32_t half_width = options.x_size / 2;
     const int32_t half_height = options.y_size / 2;

@@ -5,6 +5,7 @@
 
 // Mode 'C' reads QUILN.SET into the schematic library and sheet folders, 'B'
 // reads PLEXR.SET into the board library and design folders; the mode's two
-// folders are then upper-cased and lose their trailing backslashes. Any other
-// mode does nothing.
+// folders then lose their trailing backslashes and are spelled as in paths
+// (upper-cased on Windows), and a value longer than kSetupFolderMax leaves
+// its keyword in the folder's flag. Any other mode does nothing.
 void ReadSetupDirectories(char mode, SetupFolders& folders);

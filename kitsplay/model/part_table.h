@@ -26,3 +26,8 @@ struct PartTable {
     const PartEntry& operator[](int slot) const { return entries[slot]; }
     void Clear() { *this = PartTable{}; }
 };
+
+// Tells, on standard error, that the library at library_path holds more parts
+// than the table: count of them when its directory was counted to its end
+// (a count of -1 when the file ends first).
+void ReportTooManyParts(const char* library_path, long count);

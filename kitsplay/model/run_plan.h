@@ -19,17 +19,22 @@ struct RunOptions {
     bool place = false;
     int32_t x_size = 0;
     int32_t y_size = 0;
-    char library_arg[kPathMax + 1] = {}; // upper-cased
-    bool library_arg_too_long = false;   // the argument did not fit library_arg
+    char library_arg[kPathRoom] = {};  // upper-cased, as the sheet records it
+    char library_name[kPathRoom] = {}; // spelled as in paths (PathSpelling)
+    bool library_arg_too_long = false; // longer than kPathMax: both left empty
 };
 
 // The editors' folders (BoardLibDir, DesignDir, SchLibDir, SheetDir), which
 // an editor's setup file may replace.
 struct SetupFolders {
-    char board_lib_dir[kPathMax + 1] = "PXLIB\\"; // board libraries
-    char design_dir[kPathMax + 1] = "PCBS\\";     // board designs
-    char sch_lib_dir[kPathMax + 1] = "QLLIB\\";   // schematic libraries
-    char sheet_dir[kPathMax + 1] = "SCH\\";       // schematic sheets
+    char board_lib_dir[kSetupFolderRoom] = "PXLIB\\"; // board libraries
+    char design_dir[kSetupFolderRoom] = "PCBS\\";     // board designs
+    char sch_lib_dir[kSetupFolderRoom] = "QLLIB\\";   // schematic libraries
+    char sheet_dir[kSetupFolderRoom] = "SCH\\";       // schematic sheets
+    // The setup file's keyword of a folder whose value was too long to be
+    // one (see kSetupFolderMax), or null; the folder then holds what fitted.
+    const char* library_dir_too_long = nullptr;
+    const char* output_dir_too_long = nullptr;
 };
 
 struct RunPlan {
@@ -39,7 +44,7 @@ struct RunPlan {
     SetupFolders folders;
     // LibraryPath, DesignPath and SheetPath: the library read and the design
     // (board run) or sheet (schematic run) written.
-    char library_path[kPathMax + 1] = {};
-    char design_path[kPathMax + 1] = {};
-    char sheet_path[kPathMax + 1] = {};
+    char library_path[kPathRoom] = {};
+    char design_path[kPathRoom] = {};
+    char sheet_path[kPathRoom] = {};
 };

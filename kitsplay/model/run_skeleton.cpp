@@ -1,5 +1,7 @@
 #include "model/run_skeleton.h"
 
+#include <string>
+
 #include "model/paths.h"
 #include "support/file_copy.h"
 #include "support/message.h"
@@ -15,14 +17,20 @@ int RunDecompile(const char* library_path, const char* output_path, PartTable& p
                  const RunTexts& texts, RunSteps& steps) {
     PrintMessage(texts.opening, library_path);
     OpenFile library;
-    if (!library.Open(library_path, "rb")) return FailWith(texts.cannot_open, library_path);
+    if (!library.Open(library_path, "rb"))
+        return FailWith(texts.cannot_open, library_path, library.FailureReason(library_path));
     if (!steps.OpenSources(library_path)) return 1;
     PrintMessage(texts.creating, output_path);
-    char temp_path[kPathMax + 1];
-    char stand_in[kPathMax + 1];
+    // Not on the stack: a stack that grows in the deepest steps of the run
+    // after memory has run out ends the program with a fault, not with the
+    // allocator's status.
+    static char temp_path[kPathRoom];
+    static char stand_in[kPathRoom];
     if (!SetExtension(temp_path, output_path, texts.temp_extension) ||
         !SetExtension(stand_in, output_path, texts.stand_in_extension))
-        return FailWith("Cannot create %s.\r\n", temp_path);
+        return FailWith("Cannot create %s.\r\n", temp_path,
+                        "its path would be longer than " + std::to_string(kPathMax) +
+                            " characters");
     RunFiles files;
     if (!files.Start(library.get(), output_path, temp_path, stand_in)) return 1;
 
@@ -39,5 +47,5 @@ int RunDecompile(const char* library_path, const char* output_path, PartTable& p
 
     steps.WriteTail(parts, files.design());
     if (!files.Commit()) return FailWith(texts.cannot_write, output_path);
-    return 0;
+    return steps.LeftPartsOut() ? 2 : 0;
 }

@@ -26,9 +26,12 @@ class RunSteps {
 
     // Opens what the run reads besides the library. False after its message.
     virtual bool OpenSources(const char* library_path);
-    // Loads the library's directory into parts and writes every part's
-    // definition to temp, then reports the count. False after its message.
+    // Loads the library's directory into parts and writes the definition of
+    // every whole part to temp, then reports the count. False after its
+    // message.
     virtual bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) = 0;
+    // True once ReadParts has left out a part cut short by the end of the file.
+    virtual bool LeftPartsOut() const = 0;
     // Chooses the page once every part is measured.
     virtual void SettlePage(const PartTable& parts) = 0;
     // What comes before the definitions.
@@ -37,7 +40,9 @@ class RunSteps {
     virtual void WriteTail(const PartTable& parts, std::FILE* output) = 0;
 };
 
-// Runs the steps from library_path into output_path. Returns 0 on success,
-// 1 after the message of the failure; an earlier output is then unchanged.
+// Runs the steps from library_path into output_path. Returns 0 on success;
+// 2 when the output is complete but holds only the whole parts, some having
+// been left out; 1 after the message of the failure, when an earlier output
+// is unchanged.
 int RunDecompile(const char* library_path, const char* output_path, PartTable& parts,
                  const RunTexts& texts, RunSteps& steps);

@@ -33,13 +33,13 @@ const unsigned char* WordEnd(const unsigned char* at, const unsigned char* end,
 
 } // namespace
 
-bool ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::string& word) {
+AreaWord ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::string& word) {
     word.clear();
     const uint32_t position = area + static_cast<uint32_t>(int32_t{offset});
-    if (!file.Seek(position)) return true;
+    if (!file.Seek(position)) return AreaWord::kCut;
     // Scanned in the reader's block, a block at a time. The word ends at a
     // NUL only once it has been measured, since its length counts the rest.
-    bool started = false;
+    bool started = false, ended = false;
     size_t length = 0;
     const unsigned char* bytes;
     while (const size_t size = file.Ahead(bytes)) {
@@ -56,10 +56,16 @@ bool ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::strin
         // Until a NUL has come, the word holds every byte measured.
         const bool whole = word.size() == length;
         length += static_cast<size_t>(at - begin);
-        if (length > kAreaWordMax) return false;
+        if (length > kAreaWordMax) return AreaWord::kTooLong;
         if (whole) word.append(reinterpret_cast<const char*>(begin), (nul ? nul : at) - begin);
         file.Skip(static_cast<size_t>(at - bytes));
-        if (at < end) break;
+        if (at < end) {
+            ended = true;
+            break;
+        }
     }
-    return true;
+    // Without a white space or a NUL after it, the end of the file may have
+    // cut the word short.
+    if (word.size() == length && !ended) return AreaWord::kCut;
+    return AreaWord::kRead;
 }

@@ -15,13 +15,25 @@ bool Fail() {
     return false;
 }
 
+// The entries of a directory longer than the table, from the first that did
+// not fit on to the end mark; -1 when the file ends first.
+long CountSymbols(LibraryReader& library) {
+    constexpr uint32_t kFirstEntry = 34, kEntrySize = 22;
+    for (long i = kMaxParts;; ++i) {
+        if (!library.Seek(static_cast<uint32_t>(kFirstEntry + kEntrySize * i)) || library.AtEnd())
+            return -1;
+        if (ReadWordLE(library) == 0) return i;
+    }
+}
+
 } // namespace
 
 bool HasSymbolLibrarySignature(LibraryReader& library) {
     return library.Seek(0) && ReadsMagic(library, kSignature);
 }
 
-bool ReadSymbolDirectory(LibraryReader& library, PartTable& parts, TextAreas& areas) {
+bool ReadSymbolDirectory(LibraryReader& library, PartTable& parts, TextAreas& areas,
+                         const char* library_path) {
     parts.Clear();
     if (!library.Seek(kAreaOffsets)) return Fail();
     areas.name_area = ReadLongLE(library);
@@ -30,7 +42,10 @@ bool ReadSymbolDirectory(LibraryReader& library, PartTable& parts, TextAreas& ar
     for (int i = 0;; ++i) {
         int16_t tag = ReadWordLE(library);
         if (tag == 0) return true;
-        if (i == kMaxParts) return Fail(); // the last slot must stay the end slot
+        if (i == kMaxParts) { // the last slot must stay the end slot
+            ReportTooManyParts(library_path, CountSymbols(library));
+            return Fail();
+        }
         PartEntry& entry = parts[i];
         entry.dir_tag = tag;
         entry.offset = ReadLongLE(library);

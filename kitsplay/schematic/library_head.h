@@ -18,5 +18,7 @@ bool HasSymbolLibrarySignature(LibraryReader& library);
 
 // Clears parts and fills it from the directory, up to the entry whose tag is
 // 0. Fails, after its message, on a name cut short by the end of the file (a
-// byte 255) or on more symbols than the table holds.
-bool ReadSymbolDirectory(LibraryReader& library, PartTable& parts, TextAreas& areas);
+// byte 255) or on more symbols than the table holds (which a line on
+// standard error naming library_path tells).
+bool ReadSymbolDirectory(LibraryReader& library, PartTable& parts, TextAreas& areas,
+                         const char* library_path);

@@ -7,22 +7,34 @@
 #include "support/message.h"
 #include "support/write_text.h"
 
+namespace {
+
+bool ReadError() {
+    PrintMessage(kLibraryReadError);
+    return false;
+}
+
+} // namespace
+
 bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
-                            const TextAreas& areas, PartTable& parts, std::FILE* out, int& count) {
+                            const TextAreas& areas, PartTable& parts, WholeParts& whole,
+                            std::FILE* out) {
     SymbolRecord record;
-    count = 0;
     // After a failed write the records are still read, for their extents and
     // for the library's own errors, but no longer kept or formatted: the
     // failure is reported once the temporary file is finished.
     bool writing = true;
     // The directory pass leaves the last slot's offset 0, so this ends.
-    for (; parts[count].offset != 0; ++count) {
-        PartEntry& entry = parts[count];
-        if (!records.Seek(entry.offset) ||
-            !ReadSymbolRecord(records, names, values, areas, record,
-                              writing ? RecordLists::Keep : RecordLists::Skip)) {
-            PrintMessage(kLibraryReadError);
-            return false;
+    int slot = 0;
+    for (; parts[slot].offset != 0; ++slot) {
+        PartEntry& entry = parts[slot];
+        if (!records.Seek(entry.offset)) return ReadError();
+        const RecordRead read = ReadSymbolRecord(records, names, values, areas, record,
+                                                 writing ? RecordLists::Keep : RecordLists::Skip);
+        if (read == RecordRead::kTextTooLong) return ReadError();
+        if (read == RecordRead::kCut) {
+            whole.LeaveOut(SymbolName(entry.name));
+            continue;
         }
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
@@ -30,6 +42,8 @@ bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, Librar
             writing =
                 FormatSymbolBlock(SymbolName(entry.name), record,
                                   [out](std::string_view piece) { return WriteText(out, piece); });
+        whole.Keep(slot);
     }
+    whole.Close(slot);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Reading one symbol record. The end of the file is not detected: a missing
-// word reads as -1 and a missing byte as 255.
+// Reading one symbol record. A record is whole only when every field, list
+// element and attribute text lies inside the file.
 
 #include <cstdio>
 
@@ -12,9 +12,16 @@
 // and for the errors of the texts.
 enum class RecordLists { Keep, Skip };
 
+enum class RecordRead {
+    kWhole,
+    kCut,         // the end of the file came before the record's end
+    kTextTooLong, // an attribute text longer than kAreaWordMax
+};
+
 // Reads the record at the current position of library and the texts of its
-// attributes through names and values. Fails, without a message, when an attribute
-// text is longer than kAreaWordMax. With Skip the lists are left empty.
-bool ReadSymbolRecord(LibraryReader& library, LibraryReader& names, LibraryReader& values,
-                      const TextAreas& areas, SymbolRecord& record,
-                      RecordLists lists = RecordLists::Keep);
+// attributes through names and values, in file order, up to the first field
+// or text that the end of the file cuts short or that is too long. With Skip
+// the lists are left empty; a cut record's lists hold no more than was read.
+RecordRead ReadSymbolRecord(LibraryReader& library, LibraryReader& names, LibraryReader& values,
+                            const TextAreas& areas, SymbolRecord& record,
+                            RecordLists lists = RecordLists::Keep);

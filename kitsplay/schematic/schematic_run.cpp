@@ -7,6 +7,7 @@
 #include "schematic/sheet_writer.h"
 #include "support/message.h"
 #include "support/open_file.h"
+#include "support/run_failure.h"
 
 namespace {
 
@@ -27,10 +28,9 @@ class SchematicSteps : public RunSteps {
     // The attribute names and values are read through handles of their own,
     // so that the record being read, and each text area, keeps its position.
     bool OpenSources(const char* library_path) override {
-        if (names_file_.Open(library_path, "rb") && values_file_.Open(library_path, "rb"))
-            return true;
-        PrintMessage("Cannot open %s.\r\n", library_path);
-        return false;
+        if (!names_file_.Open(library_path, "rb")) return Refuse(library_path, names_file_);
+        if (!values_file_.Open(library_path, "rb")) return Refuse(library_path, values_file_);
+        return true;
     }
 
     bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) override {
@@ -39,14 +39,17 @@ class SchematicSteps : public RunSteps {
             return false;
         }
         TextAreas areas;
-        if (!ReadSymbolDirectory(library, parts, areas)) return false;
+        if (!ReadSymbolDirectory(library, parts, areas, plan_.library_path)) return false;
         LibraryReader names(names_file_.get()), values(values_file_.get());
-        int count = 0;
-        if (!WriteSymbolDefinitions(library, names, values, areas, parts, temp, count))
+        WholeParts whole(parts, plan_.library_path);
+        if (!WriteSymbolDefinitions(library, names, values, areas, parts, whole, temp))
             return false;
-        PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", count);
+        left_out_ = whole.any_left_out();
+        PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", whole.count());
         return true;
     }
+
+    bool LeftPartsOut() const override { return left_out_; }
 
     void SettlePage(const PartTable& parts) override {
         if (plan_.options.place && half_width_ == 0 && half_height_ == 0) {
@@ -67,9 +70,15 @@ class SchematicSteps : public RunSteps {
     }
 
   private:
+    static bool Refuse(const char* library_path, const OpenFile& file) {
+        FailWith("Cannot open %s.\r\n", library_path, file.FailureReason(library_path));
+        return false;
+    }
+
     const RunPlan& plan_;
     int32_t half_width_, half_height_;
     OpenFile names_file_, values_file_;
+    bool left_out_ = false;
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// Files named by DOS paths. On POSIX both `\` and `/` separate, and a path
-// component that does not exist as spelled matches an existing entry that
-// differs only in letter case. A new file keeps the name as built, inside the
-// folder found that way. A drive letter cannot be opened on POSIX.
+// Files named by the paths the program builds. On Windows they are the
+// system's own. On POSIX they are looked up as path_lookup.h says: both `\`
+// and `/` separate, the spelling given wins, and only a component that does
+// not exist as spelled matches an entry that differs in letter case. A new
+// file keeps the name as built, inside the folder found that way.
 
 #include <cstdio>
 #include <string>
@@ -11,10 +12,15 @@
 bool IsSeparator(char c);
 std::FILE* DosOpen(const char* path, const char* mode);
 
-// The name the system knows the DOS path by: on POSIX the path found as
-// DosOpen finds it, on Windows the path itself. False when it cannot be
-// found (a drive on POSIX, or a missing folder on the way).
+// The name the system knows the path by: on POSIX the path found as DosOpen
+// finds it, on Windows the path itself. False when a folder on the way does
+// not exist (POSIX).
 bool DosResolve(const char* path, std::string& real);
+
+// Why path could not be opened or made, for a message: the system's reason
+// for error (an errno value); on POSIX a folder on the way that does not
+// exist is named.
+std::string OpenFailureReason(const char* path, int error);
 
 // True when the name holds neither "?" nor "*" and names a file or folder.
 bool FileExists(const char* name);

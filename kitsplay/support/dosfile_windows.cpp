@@ -25,3 +25,7 @@ bool DosResolve(const char* path, std::string& real) {
     real = path;
     return true;
 }
+
+std::string OpenFailureReason(const char*, int error) {
+    return std::strerror(error);
+}

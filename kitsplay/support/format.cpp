@@ -12,9 +12,9 @@ char pad_character = '0';
 
 class Output {
   public:
-    explicit Output(char* out) : out_(out) {}
+    Output(char* out, size_t max) : out_(out), max_(max) {}
     void Put(char c) {
-        if (length_ < kMessageMax) out_[length_++] = c;
+        if (length_ < max_) out_[length_++] = c;
     }
     void Put(const char* text, size_t count) {
         for (size_t i = 0; i < count; ++i)
@@ -31,6 +31,7 @@ class Output {
 
   private:
     char* out_;
+    const size_t max_;
     size_t length_ = 0;
 };
 
@@ -195,11 +196,15 @@ void WriteConversion(Output& out, const Conversion& conversion, const char*& p, 
 } // namespace
 
 size_t FormatText(char* out_buffer, const char* format, va_list args) {
+    return FormatTextUpTo(out_buffer, kMessageMax, format, args);
+}
+
+size_t FormatTextUpTo(char* out_buffer, size_t max, const char* format, va_list args) {
     // A copy of its own to hand on: where va_list is an array, the parameter
     // is only a pointer.
     va_list rest;
     va_copy(rest, args);
-    Output out(out_buffer);
+    Output out(out_buffer, max);
     const char* p = format;
     while (*p) {
         if (*p != '%') {

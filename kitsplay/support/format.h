@@ -18,6 +18,8 @@ constexpr size_t kMessageMax = 255; // characters of one formatted message
 
 // Formats into out (kMessageMax + 1 bytes), NUL-terminated; returns the length.
 size_t FormatText(char* out, const char* format, va_list args);
+// The same for a message of at most max characters (out holds max + 1).
+size_t FormatTextUpTo(char* out, size_t max, const char* format, va_list args);
 
 // The same with the arguments given directly.
 size_t FormatInto(char* out, const char* format, ...);

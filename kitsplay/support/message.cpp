@@ -7,7 +7,7 @@
 #include "support/format.h"
 
 namespace {
-char message_buffer[kMessageMax + 1];
+char message_buffer[kConsoleMessageRoom];
 }
 
 void PrintMessage(const char* format, ...) {
@@ -16,7 +16,7 @@ void PrintMessage(const char* format, ...) {
     if (std::strchr(format, '%')) {
         va_list args;
         va_start(args, format);
-        FormatText(message_buffer, format, args);
+        FormatTextUpTo(message_buffer, kConsoleMessageMax, format, args);
         va_end(args);
         text = message_buffer;
         // The message is a text: a "%c" of 0 ends it there.

@@ -10,7 +10,12 @@ bool OpenFile::Open(const char* path, const char* mode) {
     file_ = DosOpen(path, mode);
     // No memory for the stream is no missing file.
     if (!file_ && errno == ENOMEM) MemoryExhausted();
+    if (!file_) error_ = errno;
     return file_ != nullptr;
+}
+
+std::string OpenFile::FailureReason(const char* path) const {
+    return OpenFailureReason(path, error_);
 }
 
 bool OpenFile::Close() {

@@ -2,6 +2,7 @@
 // A file opened by its DOS path that is closed when it goes out of scope.
 
 #include <cstdio>
+#include <string>
 
 class OpenFile {
   public:
@@ -16,7 +17,10 @@ class OpenFile {
     // here at the latest. True when no file is open.
     bool Close();
     std::FILE* get() const { return file_; }
+    // Why the last Open failed, for a message (see OpenFailureReason).
+    std::string FailureReason(const char* path) const;
 
   private:
     std::FILE* file_ = nullptr;
+    int error_ = 0; // errno of the last failed Open
 };

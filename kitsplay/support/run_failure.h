@@ -9,9 +9,19 @@
 // - A run and the program return the exit status: 0, or 1 after a failure.
 // - A failure of the console or of memory ends the program at once through
 //   FatalExit (status 255).
+// - Why, where the console text does not say it, is one more line on
+//   standard error (PrintDiagnostic): the system's reason after "Cannot
+//   open" or "Cannot create", for instance.
 // The keyword scanner and the setup-file reader keep the int results of
 // their published interface (0 or kScanEnd; 0 or 1).
+
+#include <string>
 
 // The end of a failed run: one message naming a file, then status 1. Prints
 // format with path (through PrintMessage) and returns 1.
 int FailWith(const char* format, const char* path);
+// The same, with the line "<path>: <reason>" on standard error after it.
+int FailWith(const char* format, const char* path, const std::string& reason);
+
+// The line on standard error that says why path was refused.
+void ReportReason(const char* path, const std::string& reason);

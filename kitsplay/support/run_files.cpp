@@ -4,7 +4,7 @@
 
 #include "support/interrupts.h"
 #include "support/memgive.h"
-#include "support/message.h"
+#include "support/run_failure.h"
 #include "support/run_files_state.h"
 
 namespace run_state {
@@ -40,8 +40,9 @@ RunFiles::~RunFiles() {
 
 bool RunFiles::Start(std::FILE* library, const char* design_path, const char* temp_path,
                      const char* stand_in_path) {
-    const char* refused = Refusal(library, design_path, temp_path, stand_in_path);
-    if (refused) PrintMessage("Cannot create %s.\r\n", refused);
+    std::string reason;
+    const char* refused = Refusal(library, design_path, temp_path, stand_in_path, reason);
+    if (refused) FailWith("Cannot create %s.\r\n", refused, reason);
     return !refused;
 }
 

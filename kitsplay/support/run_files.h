@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 class RunFiles {
   public:
@@ -22,7 +23,8 @@ class RunFiles {
     // may be replaced; then takes and empties the temporary file and makes
     // the stand-in. For a design that is a symbolic link, both lie beside the
     // file it points to. False after "Cannot create <path>." naming the file
-    // that cannot be created (the design when its folder takes no new file).
+    // that cannot be created (the design when its folder takes no new file),
+    // and the reason on standard error.
     bool Start(std::FILE* library, const char* design_path, const char* temp_path,
                const char* stand_in_path);
 
@@ -39,9 +41,10 @@ class RunFiles {
     bool Commit();
 
   private:
-    // The platform's part of Start: null when ready, else the refused path.
+    // The platform's part of Start: null when ready, else the refused path,
+    // and why in reason.
     const char* Refusal(std::FILE* library, const char* design_path, const char* temp_path,
-                        const char* stand_in_path);
+                        const char* stand_in_path, std::string& reason);
     // A stream on fd that writes through buffer, which it makes.
     std::FILE* Stream(int fd, const char* mode, std::unique_ptr<char[]>& buffer);
     // Closes the design; false when anything written to it was not stored.

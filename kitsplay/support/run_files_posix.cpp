@@ -1,8 +1,8 @@
 #include "support/run_files.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -22,12 +22,30 @@ bool ReadOnly(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+constexpr char kIsLibrary[] = "it is the library being read";
+constexpr char kIsDesign[] = "it is the design under another name";
+
+// What a file of the run may not be instead of a plain file; empty when it
+// is one.
+std::string NoPlainFile(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return std::string();
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    if (S_ISLNK(info.st_mode)) return "it is a symbolic link";
+    return "it is no plain file";
+}
+
 // An earlier design is replaced only when it could be written in place: a
-// plain file that is not read-only and that this user may write.
-bool MayReplace(const std::string& path, const struct stat& info) {
-    if (!S_ISREG(info.st_mode) || ReadOnly(info)) return false;
+// plain file that is not read-only and that this user may write. Otherwise
+// reason says why not.
+bool MayReplace(const std::string& path, const struct stat& info, std::string& reason) {
+    reason = NoPlainFile(info);
+    if (reason.empty() && ReadOnly(info)) reason = "it is read-only";
+    if (!reason.empty()) return false;
     int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
     close(fd);
     return true;
 }
@@ -49,16 +67,23 @@ constexpr int kMaxLinks = 40;
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
 // none), one name of a file that has more, which emptying would damage, or
-// standard output.
-Taken TakeTemp(const std::string& path, int& fd) {
+// standard output; reason says why.
+Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
         const bool existed = lstat(path.c_str(), &before) == 0;
-        if (existed && (!S_ISREG(before.st_mode) || ReadOnly(before))) return Taken::kRefused;
+        if (existed) reason = NoPlainFile(before);
+        if (existed && reason.empty() && ReadOnly(before)) reason = "it is read-only";
+        if (!reason.empty()) return Taken::kRefused;
         fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd < 0) return existed ? Taken::kRefused : Taken::kFolderRefused;
+        if (fd < 0) {
+            reason = std::strerror(errno);
+            return existed ? Taken::kRefused : Taken::kFolderRefused;
+        }
         struct stat held, now;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
+            reason =
+                errno == EWOULDBLOCK ? "another run is writing this design" : std::strerror(errno);
             close(fd);
             return Taken::kRefused;
         }
@@ -73,12 +98,18 @@ Taken TakeTemp(const std::string& path, int& fd) {
         struct stat output;
         const bool is_output = fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == held.st_dev &&
                                output.st_ino == held.st_ino;
-        if (!S_ISREG(held.st_mode) || held.st_nlink != 1 || is_output || ftruncate(fd, 0) != 0) {
+        reason = NoPlainFile(held);
+        if (reason.empty() && held.st_nlink != 1)
+            reason = "it is one name of a file that has more, which emptying it would damage";
+        if (reason.empty() && is_output) reason = "standard output goes into it";
+        if (reason.empty() && ftruncate(fd, 0) != 0) reason = std::strerror(errno);
+        if (!reason.empty()) {
             close(fd);
             return Taken::kRefused;
         }
         return Taken::kYes;
     }
+    reason = "other runs keep replacing it";
     return Taken::kRefused;
 }
 
@@ -104,55 +135,73 @@ bool LinkTarget(const std::string& path, std::string& target) {
     return true;
 }
 
-// The name a file of the run takes beside the file a design's link points
-// to: the design's stem in its name (up to the first dot) becomes the
-// target's, so that every run on that file uses the same temporary file.
-std::string Beside(const std::string& target, const std::string& design, const std::string& file) {
-    const std::string target_name = NameOf(target);
-    const std::string name = NameOf(file);
-    const size_t stem = std::min(NameOf(design).find('.'), name.size());
-    return FolderOf(target) + target_name.substr(0, target_name.find('.')) + name.substr(stem);
+// The name a file of the run takes beside the design found: the design's
+// name with the file's extension (from the last dot on), found in its
+// folder as any path is. So every run on one design uses the same temporary
+// file, whatever spelling or link reached the design.
+std::string Beside(const std::string& design, const std::string& file) {
+    const std::string name = NameOf(design);
+    const size_t dot = file.rfind('.');
+    const std::string beside = FolderOf(design) + name.substr(0, name.rfind('.')) +
+                               (dot == std::string::npos ? std::string() : file.substr(dot));
+    std::string found;
+    return DosResolve(beside.c_str(), found) ? found : beside;
 }
 } // namespace
 
 const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const char* temp_path,
-                              const char* stand_in_path) {
+                              const char* stand_in_path, std::string& reason) {
     InterruptsHeld held;
     stage = kRunning;
     const FileIdentity source = IdentityOfStream(library);
+    reason = kIsLibrary;
     if (SameFile(source, IdentityOfPath(design_path))) return design_path;
     if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
     if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
-    std::string design, temp, stand_in;
-    if (!DosResolve(design_path, design) || !DosResolve(temp_path, temp) ||
-        !DosResolve(stand_in_path, stand_in))
+    std::string design;
+    if (!DosResolve(design_path, design)) {
+        reason = OpenFailureReason(design_path, ENOENT);
         return design_path;
+    }
+    std::string temp = Beside(design, temp_path);
+    std::string stand_in = Beside(design, stand_in_path);
+    if (SameFile(source, IdentityOfRealPath(temp))) return temp_path;
+    if (SameFile(source, IdentityOfRealPath(stand_in))) return stand_in_path;
 
     struct stat earlier;
     const bool replaces = stat(design.c_str(), &earlier) == 0;
-    if (replaces && !MayReplace(design, earlier)) return design_path;
+    if (replaces && !MayReplace(design, earlier, reason)) return design_path;
     // A design reached through a symbolic link is written where the link
     // leads, also when no design lies there yet, and beside it there; the
     // files there are checked anew.
     struct stat link;
     if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         std::string target;
-        if (!LinkTarget(design, target)) return design_path;
-        temp = Beside(target, design, temp);
-        stand_in = Beside(target, design, stand_in);
+        if (!LinkTarget(design, target)) {
+            reason = "it is a symbolic link that leads into no folder";
+            return design_path;
+        }
+        temp = Beside(target, temp);
+        stand_in = Beside(target, stand_in);
         design = target;
         const FileIdentity earlier_file = IdentityOfRealPath(design);
         const FileIdentity temp_file = IdentityOfRealPath(temp);
-        if (SameFile(source, temp_file) || SameFile(earlier_file, temp_file)) return temp_path;
+        if (SameFile(source, temp_file)) return temp_path;
+        reason = kIsDesign;
+        if (SameFile(earlier_file, temp_file)) return temp_path;
+        reason = kIsLibrary;
         if (SameFile(source, IdentityOfRealPath(stand_in))) return stand_in_path;
     }
     // A leftover stand-in that is the earlier design itself, by the design's
     // own name (a link named so) or through a link, is refused, not removed.
+    reason = kIsDesign;
     if (SameFile(IdentityOfRealPath(design), IdentityOfRealPath(stand_in))) return stand_in_path;
+    reason = std::strerror(ENAMETOOLONG);
     if (!Keep(design_real, design)) return design_path;
 
     int temp_fd = -1;
-    switch (TakeTemp(temp, temp_fd)) {
+    reason.clear();
+    switch (TakeTemp(temp, temp_fd, reason)) {
     case Taken::kYes:
         break;
     case Taken::kRefused:
@@ -163,6 +212,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     if (!Keep(temp_real, temp)) {
         unlink(temp.c_str());
         close(temp_fd);
+        reason = std::strerror(ENAMETOOLONG);
         return temp_path;
     }
     temp_ = Stream(temp_fd, "w+b", temp_buffer_);
@@ -172,10 +222,15 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     unlink(stand_in.c_str());
     int stand_in_fd =
         open(stand_in.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (stand_in_fd < 0) return errno == EEXIST ? stand_in_path : design_path;
+    if (stand_in_fd < 0) {
+        const bool in_the_way = errno == EEXIST;
+        reason = in_the_way ? "it is in the way and cannot be removed" : std::strerror(errno);
+        return in_the_way ? stand_in_path : design_path;
+    }
     if (!Keep(stand_in_real, stand_in)) {
         unlink(stand_in.c_str());
         close(stand_in_fd);
+        reason = std::strerror(ENAMETOOLONG);
         return stand_in_path;
     }
     if (replaces) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
+#include <string>
 #include <windows.h>
 
 #include "support/file_identity.h"
@@ -28,28 +29,56 @@ bool PutInPlace(const char* stand_in, const char* design) {
         Sleep(kPause);
     }
 }
+// The system's words for error, without the line end they come with.
+std::string SystemReason(DWORD error) {
+    char text[256] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, text, sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
+                          text[length - 1] == ' ' || text[length - 1] == '.'))
+        --length;
+    if (length == 0) return "system error " + std::to_string(error);
+    return std::string(text, length);
+}
+
+// Why a file with these attributes is no file of the run.
+const char* Refusing(DWORD attributes) {
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? "it is a folder" : "it is read-only";
+}
+
+constexpr char kIsLibrary[] = "it is the library being read";
+constexpr char kIsDesign[] = "it is the design under another name";
+
 } // namespace
 
 const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const char* temp_path,
-                              const char* stand_in_path) {
+                              const char* stand_in_path, std::string& reason) {
     stage = kRunning;
     const FileIdentity source = IdentityOfStream(library);
+    reason = kIsLibrary;
     if (SameFile(source, IdentityOfPath(design_path))) return design_path;
     if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
     if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
+    reason = SystemReason(ERROR_FILENAME_EXCED_RANGE);
     if (!Keep(design_real, design_path) || std::strlen(stand_in_path) >= kRealPathMax)
         return design_path;
 
     constexpr DWORD kRefusing = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
     const DWORD design_attributes = GetFileAttributesA(design_path);
     if (design_attributes != INVALID_FILE_ATTRIBUTES) {
-        if (design_attributes & kRefusing) return design_path;
+        if (design_attributes & kRefusing) {
+            reason = Refusing(design_attributes);
+            return design_path;
+        }
         // Shared for deleting too, so that a run putting its design in place
         // meanwhile is not stopped by this look.
         HANDLE earlier = CreateFileA(design_path, GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
-        if (earlier == INVALID_HANDLE_VALUE) return design_path;
+        if (earlier == INVALID_HANDLE_VALUE) {
+            reason = SystemReason(GetLastError());
+            return design_path;
+        }
         CloseHandle(earlier);
     }
 
@@ -57,21 +86,31 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     // system when the handle closes, whichever way the program ends.
     const DWORD temp_attributes = GetFileAttributesA(temp_path);
     const bool temp_existed = temp_attributes != INVALID_FILE_ATTRIBUTES;
-    if (temp_existed && (temp_attributes & kRefusing)) return temp_path;
+    if (temp_existed && (temp_attributes & kRefusing)) {
+        reason = Refusing(temp_attributes);
+        return temp_path;
+    }
     // A leftover that is one name of a file with more, the design's above
     // all, would empty that file.
     const FileIdentity leftover = IdentityOfPath(temp_path);
+    reason = "it is one name of a file that has more, which emptying it would damage";
     if (leftover.known && (leftover.links > 1 || SameFile(leftover, IdentityOfPath(design_path))))
         return temp_path;
     // Nor is a leftover stand-in that is the design by another name removed:
     // through a link that removes the design.
+    reason = kIsDesign;
     if (SameFile(IdentityOfPath(stand_in_path), IdentityOfPath(design_path))) return stand_in_path;
     HANDLE temp =
         CreateFileA(temp_path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (temp == INVALID_HANDLE_VALUE)
-        return temp_existed || GetLastError() == ERROR_SHARING_VIOLATION ? temp_path : design_path;
+    if (temp == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        reason = error == ERROR_SHARING_VIOLATION ? "another run is writing this design"
+                                                  : SystemReason(error);
+        return temp_existed || error == ERROR_SHARING_VIOLATION ? temp_path : design_path;
+    }
     if (!SetEndOfFile(temp)) {
+        reason = SystemReason(GetLastError());
         CloseHandle(temp);
         return temp_path;
     }
@@ -83,6 +122,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (stand_in == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
+        reason = SystemReason(error);
         return error == ERROR_FILE_EXISTS || error == ERROR_ACCESS_DENIED ? stand_in_path
                                                                           : design_path;
     }

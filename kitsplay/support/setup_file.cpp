@@ -1,8 +1,10 @@
 #include "support/setup_file.h"
 
 #include <cstring>
+#include <string>
 
 #include "support/delay.h"
+#include "support/diagnostic.h"
 #include "support/message.h"
 #include "support/number_parse.h"
 #include "support/text_case.h"
@@ -147,6 +149,11 @@ int ReadSetupFile(const char* name, const KeywordEntry* table, bool report) {
             pending = nullptr;
         }
     }
+    // A value is taken only with its line end; the end of the file or a
+    // Ctrl-Z right after it leaves it unread.
+    if (pending)
+        PrintDiagnostic(std::string(name) + ": the line of " + pending->name +
+                        " is not read: no line end follows it");
     ScanClose(scan);
     return result;
 }

@@ -32,7 +32,9 @@ void InstallSetupErrorHandler(SetupErrorHandlerFunction handler);
 void RestoreSetupErrorHandler();
 
 // With report set, an unknown keyword goes to the handler, and a file that
-// cannot be opened or an unknown keyword gives 1; otherwise 0.
+// cannot be opened or an unknown keyword gives 1; otherwise 0. A keyword of
+// the table whose value no line end follows is not stored, which a line on
+// standard error tells.
 int ReadSetupFile(const char* name, const KeywordEntry* table, bool report);
 void StoreKeywordValue(ScanFile* scan, const KeywordEntry& entry, const char* value);
 // Consumes the rest of the current line, unless the last token ended it.

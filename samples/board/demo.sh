@@ -20,7 +20,8 @@ run() {
     echo
 }
 
-# A bare name: the library is read from PXLIB and the design lands in PCBS.
+# A bare name: the library is read from PXLIB and the design lands in PCBS,
+# named as typed (on Linux; the Windows build upper-cases it).
 run /B sample
 # A page of the given size (board units) that is too small: placing stops
 # where the page runs out.
@@ -31,7 +32,7 @@ mv PARTS/SAMPLE.ddf PARTS/SAMPLE-2400x1800.ddf
 run /B /P PARTS/SAMPLE.LIB
 
 echo "== designs written:"
-for design in PCBS/SAMPLE.ddf PARTS/SAMPLE.ddf PARTS/SAMPLE-2400x1800.ddf; do
+for design in PCBS/sample.ddf PARTS/SAMPLE.ddf PARTS/SAMPLE-2400x1800.ddf; do
     printf '   %-28s %6d bytes, %d components\n' "$design" "$(wc -c <"$design")" \
         "$(grep -c '^\*C ' "$design" || true)"
 done

@@ -23,7 +23,7 @@ run() {
 
 cd "$out"
 # A bare name: the library is read from QLLIB and the sheet lands in SCH,
-# holding the symbol definitions only.
+# named as typed, holding the symbol definitions only.
 run /C basic
 # With a folder the sheet lands beside the library; /P alone places every
 # symbol on a page of the smallest size that holds them all.
@@ -35,7 +35,7 @@ run /C /P /X:2000 /Y:1400 basic
 cd ..
 
 echo "== sheets written:"
-for sheet in SCH/BASIC.sch PARTS/BASIC.sch SETUP/SHEETS/BASIC.sch; do
+for sheet in SCH/basic.sch PARTS/BASIC.sch SETUP/SHEETS/basic.sch; do
     printf '   %-24s %6d bytes, %d symbols defined, %d placed\n' "$sheet" "$(wc -c <"$sheet")" \
         "$(grep -c '^\*S' "$sheet" || true)" "$(grep -c '^\*C ' "$sheet" || true)"
 done

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "page_reader.h"
+#include "kitsview/page_reader.h"
+#include "kitsview/page_summary.h"
 #include "scratch_folder.h"
 
 namespace {
 
 std::string ReadError(const std::string& bytes) {
-    Picture picture;
+    std::istringstream in(bytes);
+    PageSummary summary;
     std::string error;
-    if (ReadPage(bytes, picture, error)) return "";
+    if (ReadPage(in, summary, error)) return "";
     return error.empty() ? "(failed without a message)" : error;
 }
 
@@ -75,10 +78,30 @@ TEST(DamagedPage, ForeignAndBrokenTextIsRefusedWithItsLine) {
          "line 777: the position line of component TP does not hold fifteen numbers"},
         {replaced(board, "-600,240,0", "-600,99999999999,0"),
          "line 771: the position line of component DIP8 does not hold fifteen numbers"},
+        {replaced(board, "-600,240,0", "-2147483649,240,0"),
+         "line 771: the position line of component DIP8 does not hold fifteen numbers"},
+        {replaced(board, "-600,240,0", "-2147483648,240,0"),
+         "line 771: the position line of component DIP8 lies beyond any page kitsplay writes"},
+        {replaced(board, "\n0,120,0,0,-180,0,71,", "\n0,120,0,0,-180,0,70000,"),
+         "line 777: the position line of component TP lies beyond any page kitsplay writes"},
+        {replaced(board, "1499, 1080, -1499, -1080,", "99999, 1080, -1499, -1080,"),
+         "line 3: the page is larger than any page kitsplay writes"},
         {board + "\x01\x02", "line 782: text after the closing \";\""},
         {replaced(sheet, "-1599, -1180, 1599, 1180, 50;", "-1599, -1180;"),
          "line 3: the frame line is not \"x1, y1, x2, y2, 50;\""},
+        {replaced(sheet, "-1599, -1180, 1599, 1180, 50;", "-1599, -1180, 1599, 1180, 50, 50;"),
+         "line 3: the frame line is not \"x1, y1, x2, y2, 50;\""},
+        {replaced(sheet, "-1599, -1180, 1599, 1180, 50;", "-99999, -1180, 1599, 1180, 50;"),
+         "line 3: the frame is larger than any frame kitsplay writes"},
         {replaced(sheet, "*R LIB", "*X LIB"), "line 4: expected the library line \"*R ...\""},
+        {replaced(sheet, "*R LIB", "*R " + std::string(458740, 'L')),
+         "line 4: the line is longer than any line kitsplay writes"},
+        {replaced(sheet, "200 50\r\n", "200 40000\r\n"),
+         "line 6: symbol RES: a number beyond the 16 bits of a symbol record"},
+        {replaced(sheet, "1,0,0,25,", "1,0,0,-32769,"),
+         "line 8: symbol RES: a number beyond the 16 bits of a symbol record"},
+        {replaced(sheet, "*C 150 -580 0 ABCDEFGHIJKLM", "*C 150 -2000000000 0 ABCDEFGHIJKLM"),
+         "line 41: the placement of ABCDEFGHIJKLM lies beyond any page kitsplay writes"},
         {replaced(sheet, "200 50\r\n", "200\r\n"),
          "line 6: symbol RES: the extent line is not \"x y\""},
         {replaced(sheet, "160,25,200,25;", "160,25,200;"),
@@ -99,6 +122,78 @@ TEST(DamagedPage, ForeignAndBrokenTextIsRefusedWithItsLine) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadError(c.bytes).substr(0, c.error.size()), c.error) << c.error;
+}
+
+// Takes down what a reader hands over.
+struct Recording : PageSink {
+    void Frame(const PageFrame&) override {}
+    void Part(const PartDrawing& part) override { parts.push_back(part); }
+    void Place(const Placement& placement) override { placements.push_back(placement); }
+    std::vector<PartDrawing> parts;
+    std::vector<Placement> placements;
+};
+
+Recording Read(const std::string& bytes) {
+    std::istringstream in(bytes);
+    Recording recording;
+    std::string error;
+    EXPECT_TRUE(ReadPage(in, recording, error)) << error;
+    return recording;
+}
+
+const char kSheetHead[] = "*P CAP\r\n1 50 00000000\r\n-1599, -1180, 1599, 1180, 50;\r\n*R LIB\r\n";
+const char kSheetEnd[] = "\r\n;\r\n\r\n**\r\n";
+
+std::string Symbol(const std::string& name, const std::string& points = ";") {
+    return "*S" + name + "\r\n10 10\r\n" + points + "\r\n;\r\n;\r\n\r\n;\r\n";
+}
+
+std::string Placed(const std::string& name, int x) {
+    return "*C " + std::to_string(x) + " 0 0 " + name + "\r\n;\r\n";
+}
+
+// Placements find their part by name in any order; parts of one name are
+// kept apart when placed in turn.
+TEST(PageReaders, PlacementsFindTheirPartInAnyOrder) {
+    const Recording reversed =
+        Read(std::string(kSheetHead) + Symbol("A") + Symbol("B") + Symbol("C") + Placed("C", 1) +
+             Placed("B", 2) + Placed("A", 3) + Placed("B", 4) + kSheetEnd);
+    std::string parts;
+    for (const Placement& placement : reversed.placements)
+        parts += std::to_string(placement.part);
+    EXPECT_EQ(parts, "2101");
+    const Recording twins = Read(std::string(kSheetHead) + Symbol("A") + Symbol("A") +
+                                 Placed("A", 1) + Placed("A", 2) + kSheetEnd);
+    ASSERT_EQ(twins.placements.size(), 2u);
+    EXPECT_EQ(twins.placements[1].part, 1u);
+}
+
+// The largest records kitsplay writes are read: a symbol's point line of
+// 32767 points at the 16-bit limits, a copied shape line far longer than
+// the editor's pieces; a label size below 1 is drawn at 1.
+TEST(PageReaders, TheLargestRecordsAreRead) {
+    std::string points;
+    for (int i = 0; i < 32767; ++i)
+        points += std::string(i == 0 ? "" : ",") + "-32768,-32768";
+    const Recording sheet = Read(std::string(kSheetHead) + Symbol("BIG", points + ";") + kSheetEnd);
+    ASSERT_EQ(sheet.parts.size(), 1u);
+    ASSERT_EQ(sheet.parts[0].strokes.size(), 1u);
+    EXPECT_EQ(sheet.parts[0].strokes[0].size(), 32767u);
+
+    std::string board = GoldenPage("board/golden/small_placed.ddf");
+    // The outline line of R0805, then a line of 2,000 pairs: read in pieces
+    // of 79 characters as kitsplay measured it, each piece its own line.
+    std::string pairs;
+    for (int i = 0; i < 2000; ++i)
+        pairs += "10,20,";
+    const std::string outline = "-100,-60,100,-60,100,60,-100,60,-100,-60;";
+    board.replace(board.find(outline), outline.size(), pairs + "\r\n" + outline);
+    board.replace(board.find("-300,0,71,"), 10, "-300,0,-71,");
+    const Recording read = Read(board);
+    ASSERT_EQ(read.parts.size(), 3u);
+    EXPECT_GT(read.parts[0].strokes[0].size(), 1500u);
+    ASSERT_EQ(read.placements.size(), 3u);
+    EXPECT_EQ(read.placements[1].label_size, 1);
 }
 
 TEST(DamagedPage, RandomBytesAfterEachHeaderAreRefused) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shape_text.h"
+#include "kitsview/shape_text.h"
 
 namespace {
 

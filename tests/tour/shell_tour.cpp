@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/suite_programs.h"
 #include "projects_gui_support.h"
@@ -47,9 +48,34 @@ template <class Condition> void RequireWithin(Condition condition, const std::st
             what + " (waited " + std::to_string(kStartDeadline.count() / 1000) + " s)");
 }
 
+// The mail client stand-in with a window becomes the machine's default mail
+// client, to which the system's mail library hands the shell's support
+// mail. Wine's own default hands the message, without its attachments, to
+// the desktop's mail program as a mailto: link and reports it sent whether
+// or not a mail program opened; where none is set up nothing shows at all.
+void RegisterStandInMailClient() {
+    constexpr char kMailClients[] = "Software\\Clients\\Mail";
+    constexpr char kName[] = "Mail client (stand-in)";
+    char library[MAX_PATH] = {};
+    const std::string relative = StandInFolder() + "mailclient.dll";
+    Require(GetFullPathNameA(relative.c_str(), MAX_PATH, library, nullptr) > 0 &&
+                ReadFileBytes(library).has_value(),
+            "the mail client stand-in " + relative);
+    const auto set = [](HKEY root, const std::string& key, const char* name,
+                        const std::string& value) {
+        Require(RegSetKeyValueA(root, key.c_str(), name, REG_SZ, value.c_str(),
+                                static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS,
+                "the mail client's registry key " + key);
+    };
+    set(HKEY_LOCAL_MACHINE, kMailClients, nullptr, kName);
+    set(HKEY_LOCAL_MACHINE, std::string(kMailClients) + "\\" + kName, "DLLPath", library);
+    set(HKEY_CURRENT_USER, kMailClients, nullptr, kName);
+}
+
 // The suite the sample project lives in: the rig's machine with the shell's
 // sample tips and the Design Manager switched on, as the suite's programs
-// expect. tour.sh has put the sample project and its designs in place.
+// expect, and the mail client stand-in. tour.sh has put the sample project
+// and its designs in place.
 void PrepareTourMachine() {
     const auto tips = ReadFileBytes(TestProgramFolder() + "Tipofday.txt");
     Require(tips.has_value(), "Tipofday.txt beside the shell");
@@ -57,6 +83,7 @@ void PrepareTourMachine() {
     SetDesignManagerActive(true);
     DeleteFileA((std::string(kSuiteFolder) + "\\dmlog.txt").c_str());
     Require(ReadFileBytes(kSampleProject).has_value(), std::string(kSampleProject) + " in place");
+    RegisterStandInMailClient();
 }
 
 // The text editor's window with the library listing lib.txt, or nullptr.
@@ -72,6 +99,23 @@ HWND ListingWindow() {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+// The window and every visible window inside it have handled their
+// paint messages: none has a part left to paint.
+bool Painted(HWND window) {
+    if (!Settle(window)) return false;
+    std::vector<HWND> windows{window};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    for (const HWND each : windows)
+        if (IsWindowVisible(each) && GetUpdateRect(each, nullptr, FALSE)) return false;
+    return true;
 }
 
 RECT Union(HWND a, HWND b) {
@@ -115,6 +159,7 @@ class Tour {
         RequireWithin([&] { return IsWindowEnabled(FindControl(main_, IDC_INCLUDE_BOARD)); },
                       "the E-mail page offers the board design");
         Shot("email-page");
+        SendSupportQuestion();
         ShowPage(0, "");
         StartSchematicEditor();
         CompileAndListLibrary();
@@ -212,6 +257,22 @@ class Tour {
         ShowPage(0, "");
     }
 
+    // A question with the board design goes to the mail client (the stand-in),
+    // whose compose window shows it; OK there sends it.
+    void SendSupportQuestion() {
+        const HWND page = GetParent(FindControl(main_, IDC_SEND_MAIL));
+        TypeInto(FindControl(main_, IDC_COMMENT), "Plexor reports an open net on SAMPLE.DDF.");
+        ClickButton(page, IDC_INCLUDE_BOARD);
+        RequireWithin([&] { return IsDlgButtonChecked(page, IDC_INCLUDE_BOARD) == BST_CHECKED; },
+                      "the board design box is ticked");
+        ClickButton(page, IDC_SEND_MAIL);
+        const HWND mail = shell_.WaitForDialog("New message - mail client (stand-in)");
+        Require(mail != nullptr, "the mail client (stand-in) shows the message");
+        Shot("support-mail", mail);
+        PostCommand(mail, IDOK);
+        RequireWithin([&] { return !IsWindow(mail); }, "the mail client sends the message");
+    }
+
     // Ctrl+Tab to the page, as the user switches pages.
     void ShowPage(int page, const std::string& shot) {
         for (int presses = 0; SelectedTab(main_) != page && presses < 3; ++presses) {
@@ -226,10 +287,13 @@ class Tour {
         if (!shot.empty()) Shot(shot);
     }
 
-    // Asks tour.sh for a picture of the main window and `other` together.
+    // Asks tour.sh for a picture of the main window and `other` together,
+    // once both have painted.
     void Shot(const std::string& name, HWND other = nullptr) {
-        if (main_) Settle(main_);
-        if (other) Settle(other);
+        for (const HWND window : {main_, other})
+            if (window != nullptr)
+                RequireWithin([&] { return Painted(window); },
+                              "the window \"" + WindowText(window) + "\" paints");
         const RECT area = main_ ? Union(main_, other) : Union(other, nullptr);
         ++shots_;
         char line[160];

@@ -49,6 +49,26 @@ place_sample
 rm -rf "$shots"
 mkdir -p "$shots"
 
+# A picture of the screen area once it holds still: the windows have
+# painted (shell_tour.exe has seen that) and the display shows it all when
+# two captures in a row are the same. After 5 seconds the last one is kept.
+capture() {
+    local geometry=$1 picture=$2 previous=$shots/.previous.ppm current=$shots/.current.ppm
+    local deadline=$((SECONDS + 5))
+    import -display "$display" -window root -crop "$geometry" +repage "$previous"
+    while :; do
+        import -display "$display" -window root -crop "$geometry" +repage "$current"
+        cmp -s "$previous" "$current" && break
+        if [ $SECONDS -ge $deadline ]; then
+            echo "   (the picture still changed after 5 seconds)" >&2
+            break
+        fi
+        mv "$current" "$previous"
+    done
+    convert "$current" -strip "$picture"
+    rm -f "$previous" "$current"
+}
+
 # shell_tour.exe writes "SHOT <name> <geometry>" and waits for the picture.
 coproc TOUR { wine "$build/bin/shell_tour.exe" 2>&1; }
 tour_pid=$TOUR_PID
@@ -57,7 +77,7 @@ while IFS= read -r line <&"${TOUR[0]}"; do
     case $line in
     "SHOT "*)
         read -r _ name geometry <<<"$line"
-        import -display "$display" -window root -crop "$geometry" +repage "$shots/$name.png"
+        capture "$geometry" "$shots/$name.png"
         echo "   $shots/$name.png"
         echo done >&"${TOUR[1]}"
         ;;

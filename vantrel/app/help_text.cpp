@@ -1,5 +1,7 @@
 #include "app/help_text.h"
 
+#include <algorithm>
+
 std::string HelpTextForDisplay(const std::string& fileBytes) {
     std::string text;
     text.reserve(fileBytes.size() + fileBytes.size() / 16);
@@ -15,4 +17,16 @@ std::string HelpTextForDisplay(const std::string& fileBytes) {
         }
     }
     return text;
+}
+
+size_t LongestLineColumns(const std::string& displayText) {
+    size_t longest = 0;
+    size_t start = 0;
+    while (start <= displayText.size()) {
+        size_t end = displayText.find("\r\n", start);
+        if (end == std::string::npos) end = displayText.size();
+        longest = std::max(longest, end - start);
+        start = end + 2;
+    }
+    return longest;
 }

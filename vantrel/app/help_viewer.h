@@ -1,9 +1,10 @@
 #pragma once
-// The shell's own help viewer: a window that shows the text of the help
-// file beside the program.
+// The shell's own help viewer: a window over the main window that shows the
+// text of the help file beside the program, as wide as its longest line.
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 class CHelpViewer {
@@ -20,6 +21,7 @@ class CHelpViewer {
     HWND hwnd() const { return window_; }
 
   private:
+    void PlaceOver(HWND owner, size_t columns);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;

@@ -35,7 +35,8 @@ bool CShellApp::InitInstance() {
     if (!LoadSettings(settings_)) return false;
 
     {
-        CShellDlg shell(settings_, help_, [this] { OnMainWindowShown(); });
+        CShellDlg shell(
+            settings_, help_, [this] { OnMainWindowShown(); }, [this] { SaveOnExit(); });
         mainWindow = &shell;
         shell.DoModal();
         // The help window belongs to the main window, which has closed.
@@ -45,6 +46,11 @@ bool CShellApp::InitInstance() {
     SaveUserSettings(settings_);
     instanceWnd_.Destroy();
     return false;
+}
+
+void CShellApp::SaveOnExit() {
+    SaveUserSettings(settings_);
+    SaveRecentFileList();
 }
 
 void CShellApp::OnMainWindowShown() {

@@ -18,6 +18,9 @@ class CShellApp : public CWinApp {
     // copy finds this one, once the main window is on the screen: a copy
     // started before then would have nothing to bring forward yet.
     void OnMainWindowShown();
+    // What the end of a run saves, for a Windows session that ends the
+    // process before the run returns.
+    void SaveOnExit();
 
     ShellSettings settings_;
     bool classRegistered_ = false;

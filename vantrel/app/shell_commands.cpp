@@ -58,7 +58,14 @@ const ShellCommand kCommands[] = {
     RecentRow<7>(),
     RecentRow<8>(),
     {kReopenLastProjectCommand, [](ShellCommandContext& c) { ReopenLastProject(c.projects); }},
-    {ID_EXIT, [](ShellCommandContext& c) { c.close(); }},
+    {ID_EXIT,
+     [](ShellCommandContext& c) {
+         if (OfferToSaveChanges(c.projects)) c.close();
+     }},
+    {kQueryEndSessionCommand,
+     [](ShellCommandContext& c) {
+         if (OfferToSaveChanges(c.projects)) c.sessionMayEnd();
+     }},
     {IDC_START_LIBRARY_MANAGER, [](ShellCommandContext& c) { OnStartLibraryManager(c.tools); }},
     {ID_TOOLS_LIBRARY_MANAGER, [](ShellCommandContext& c) { OnStartLibraryManager(c.tools); }},
     {IDC_START_SCHEMATIC_EDITOR, [](ShellCommandContext& c) { OnStartSchematicEditor(c.tools); }},

@@ -16,6 +16,10 @@ class ShellSettings;
 // so that the window reaches the modules only through RunCommand: the last
 // project is opened again. No menu item or control carries this id.
 inline constexpr int kReopenLastProjectCommand = 32799;
+// The Windows session is about to end: with unsaved changes the user is
+// asked as on closing the window, and the session may end only after No or
+// a save (then sessionMayEnd runs).
+inline constexpr int kQueryEndSessionCommand = 32798;
 
 // The recent-file list holds at most this many entries, each a row of the table.
 inline constexpr size_t kRecentFiles = 9;
@@ -26,8 +30,10 @@ struct ShellCommandContext {
     ToolContext tools;
     ShellSettings& settings;
     CHelpViewer& help;
-    // Ends the main window's run (File, Exit).
+    // Ends the main window's run (File, Exit, the close box), once the
+    // unsaved changes are dealt with.
     std::function<void()> close;
+    std::function<void()> sessionMayEnd;
 };
 
 // Runs the command with this id when it is enabled; false when no row of

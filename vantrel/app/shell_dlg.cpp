@@ -9,6 +9,7 @@
 #include "app/shell_settings.h"
 #include "app/window_title.h"
 #include "designmgr/design_log_file.h"
+#include "framework/ansi_path.h"
 #include "framework/data_exchange.h"
 #include "framework/dialog_focus.h"
 #include "framework/icon_button.h"
@@ -54,24 +55,20 @@ bool KeyHeld(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
-std::string CurrentFolder() {
-    char folder[MAX_PATH + 1] = {};
-    DWORD length = GetCurrentDirectoryA(sizeof(folder), folder);
-    return length > 0 && length < sizeof(folder) ? std::string(folder, length) : std::string();
-}
-
 } // namespace
 
-CShellDlg::CShellDlg(ShellSettings& settings, CHelpViewer& help, std::function<void()> whenShown)
+CShellDlg::CShellDlg(ShellSettings& settings, CHelpViewer& help, std::function<void()> whenShown,
+                     std::function<void()> whenSessionEnds)
     : CDialog(IDD_SHELL, nullptr), settings_(settings), whenShown_(std::move(whenShown)),
-      tipDialog_(this, settings), projectsPage_(settings, settings, *this),
-      designManagerPage_(settings, settings, *this),
+      whenSessionEnds_(std::move(whenSessionEnds)), tipDialog_(this, settings),
+      projectsPage_(settings, settings, *this), designManagerPage_(settings, settings, *this),
       emailPage_(settings, settings, *this), commands_{{*this, settings, settings, projectsPage_,
                                                         CurrentApp()->RecentFiles()},
                                                        {*this, settings, settings},
                                                        settings,
                                                        help,
-                                                       [this] { CDialog::OnOK(); }},
+                                                       [this] { CDialog::OnOK(); },
+                                                       [this] { sessionMayEnd_ = true; }},
       pages_{{{"Projects", &projectsPage_},
               {"Design Manager", &designManagerPage_},
               {"E-mail", &emailPage_}}} {
@@ -127,6 +124,10 @@ bool CShellDlg::OnInitDialog() {
 // Enter never closes the main window.
 void CShellDlg::OnOK() {}
 
+void CShellDlg::OnCancel() {
+    RunCommand(ID_EXIT, commands_);
+}
+
 void CShellDlg::ShowPage(int index) {
     for (const ShellPage& row : pages_)
         row.page->Show(false);
@@ -149,7 +150,7 @@ int CShellDlg::CurrentPage() const {
 
 void CShellDlg::UpdateTitle() {
     const std::string title =
-        BuildWindowTitle(settings_.projectFile, settings_.modified, CurrentFolder());
+        BuildWindowTitle(settings_.projectFile, settings_.modified, CurrentFolderPath());
     // Setting the same title again would redraw the caption every tick.
     if (WindowText(hwnd()) != title) SetWindowTextA(hwnd(), title.c_str());
 }
@@ -284,14 +285,35 @@ void CShellDlg::OnInitMenu(HMENU menu) {
                 break;
             }
             if (command == kFirstRecentFileCommand) {
-                CurrentApp()->RecentFiles().UpdateMenu(submenu, j, CurrentFolder());
+                CurrentApp()->RecentFiles().UpdateMenu(submenu, j, CurrentFolderPath());
                 break;
             }
         }
     }
 }
 
-bool CShellDlg::OnMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
+// The session's end asks about unsaved changes as closing does. Once it
+// ends, the process may be ended as soon as this returns: the shell does
+// now what it does when its window closes.
+bool CShellDlg::OnSessionEnding(UINT message, WPARAM wParam, INT_PTR& result) {
+    if (message == WM_QUERYENDSESSION) {
+        sessionMayEnd_ = false;
+        RunCommand(kQueryEndSessionCommand, commands_);
+        result = sessionMayEnd_ ? TRUE : FALSE;
+        return true;
+    }
+    if (message != WM_ENDSESSION) return false;
+    result = 0;
+    if (wParam == FALSE) return true;
+    KillTimer(hwnd(), kTickTimer);
+    DeleteDesignLog();
+    whenSessionEnds_();
+    EndDialog(IDCANCEL);
+    return true;
+}
+
+bool CShellDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
+    if (OnSessionEnding(message, wParam, result)) return true;
     if (message == WM_QUERYDRAGICON) {
         result = reinterpret_cast<INT_PTR>(icons_[0]);
         return true;

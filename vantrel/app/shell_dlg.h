@@ -21,8 +21,10 @@ class ShellSettings;
 class CShellDlg : public CDialog, public ShellWindow {
   public:
     // whenShown runs once the window is on the screen, after its set-up;
-    // help shows the help file.
-    CShellDlg(ShellSettings& settings, CHelpViewer& help, std::function<void()> whenShown);
+    // whenSessionEnds when the Windows session ends, which may end the
+    // process before the modal run returns; help shows the help file.
+    CShellDlg(ShellSettings& settings, CHelpViewer& help, std::function<void()> whenShown,
+              std::function<void()> whenSessionEnds);
 
     HWND Owner() const override { return hwnd(); }
     void UpdateTitle() override;
@@ -40,6 +42,8 @@ class CShellDlg : public CDialog, public ShellWindow {
   protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // The close box, Alt+F4 and the system menu's Close: as File, Exit.
+    void OnCancel() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnNotify(NMHDR& header, LRESULT& result) override;
     void OnTimer(UINT_PTR id) override;
@@ -58,9 +62,11 @@ class CShellDlg : public CDialog, public ShellWindow {
 
     void ShowPage(int index);
     void StartTick();
+    bool OnSessionEnding(UINT message, WPARAM wParam, INT_PTR& result);
 
     ShellSettings& settings_;
     const std::function<void()> whenShown_;
+    const std::function<void()> whenSessionEnds_;
     CTipDlg tipDialog_;
     CProjects projectsPage_;
     CDesignManager designManagerPage_;
@@ -73,4 +79,6 @@ class CShellDlg : public CDialog, public ShellWindow {
     HWND tabs_ = nullptr;
     CToolTips toolTips_;
     int programWaits_ = 0;
+    // Set by the end-of-session question when the session may end.
+    bool sessionMayEnd_ = false;
 };

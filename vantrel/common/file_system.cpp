@@ -22,3 +22,10 @@ bool IsDiskFile(const std::string& path) {
     const FileHandle file = OpenFile(path, 0, kShareAll, OPEN_EXISTING);
     return file.IsOpen() && GetFileType(file.Get()) == FILE_TYPE_DISK;
 }
+
+int64_t FileSizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (HasWildcard(path) || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        return -1;
+    return static_cast<int64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The few file-system questions that several shell modules ask.
 
+#include <cstdint>
 #include <string>
 
 // True for an existing file or folder or the root of an existing drive;
@@ -11,3 +12,7 @@ bool PathExists(const std::string& path);
 // CON, NUL, a pipe), a wildcard or a missing name. A read from a device may
 // never end.
 bool IsDiskFile(const std::string& path);
+
+// The size in bytes of an existing file (0 for a folder); -1 when the system
+// cannot tell (the name is missing).
+int64_t FileSizeOf(const std::string& path);

@@ -28,10 +28,27 @@ DesignLogRead ReadDesignLog(const std::string& path,
     DesignLogRead result;
     if (path.empty()) return result;
     const FileHandle file = OpenExclusively(path);
-    if (!file.IsOpen()) return result;
+    if (!file.IsOpen()) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            result.state = DesignLogState::Busy;
+        return result;
+    }
+    result.state = DesignLogState::Busy;
+    // A read from a device might never end.
+    LARGE_INTEGER size{};
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.Get(), &size))
+        return result;
+    if (static_cast<uint64_t>(size.QuadPart) > kDesignLogLimit) {
+        result.state = DesignLogState::TooLarge;
+        result.deleted = DeleteOnClose(file.Get());
+        return result;
+    }
+    // Held exclusively, the log cannot grow while it is read.
     std::string text;
-    if (ReadWholeFile(file.Get(), text)) {
-        result.read = true;
+    text.reserve(static_cast<size_t>(size.QuadPart));
+    if (ReadWholeFile(file.Get(), text) && text.size() <= kDesignLogLimit) {
+        result.state = DesignLogState::Read;
         if (actOn(text)) result.deleted = DeleteOnClose(file.Get());
     }
     return result;

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "common/path_limits.h"
 #include "common/suite_programs.h"
 
 namespace {
@@ -35,6 +36,7 @@ int32_t LeadingInteger(std::string_view field) {
 }
 
 bool CanBeWindowsPath(std::string_view path) {
+    if (path.size() > kMaxPathChars) return false;
     for (char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || byte < 0x20 || byte == 0x7F) return false;

@@ -19,6 +19,7 @@ struct DesignLogLine {
 
 // The event and path of one line (without its line end), both fields trimmed
 // of white space; nullopt when the line does not have exactly five fields or
-// when its path holds a double quote or a control character: such a path
-// cannot name a Windows file and could add arguments to a command line.
+// when its path is longer than a Windows path may be (kMaxPathChars) or
+// holds a double quote or a control character: such a path cannot name a
+// Windows file, and could add arguments to a command line or be cut on it.
 std::optional<DesignLogLine> ParseDesignLogLine(std::string_view line);

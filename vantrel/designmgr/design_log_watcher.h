@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "designmgr/applied_log.h"
 #include "designmgr/design_log_pass.h"
 
 class ShellWindow;
@@ -29,8 +30,14 @@ class CDesignLogWatcher {
     void CheckDesignLog();
 
   private:
+    // Carries out what the pass over the log's text said.
+    void Act(const DesignLogPass& pass, bool deleted);
     void StartBoardEditor();
     void Warn(const std::string& warning);
+    // Says once, in the results line (after the pass's warning), why the
+    // log stays; the same note is not given again until the log has gone.
+    void NoteLogLeft(const char* note, const std::string& warning);
+    void LogGone();
 
     const SuiteSettings& settings_;
     ProjectData& project_;
@@ -39,4 +46,14 @@ class CDesignLogWatcher {
     const std::string logPath_;
     // designPassed and the paths named last, kept from pass to pass.
     DesignLogMemory memory_;
+    // What was acted on in a log that could not be deleted.
+    AppliedLog applied_;
+    const char* leftLogNote_ = nullptr;
 };
+
+inline constexpr char kLogTooLargeDeletedNote[] =
+    "The Design Manager log was larger than 1 MB and was deleted unread.";
+inline constexpr char kLogTooLargeNote[] =
+    "The Design Manager log is larger than 1 MB and cannot be deleted; it is not read.";
+inline constexpr char kLogNotDeletedNote[] =
+    "The Design Manager log cannot be deleted; what it asked for is not done again.";

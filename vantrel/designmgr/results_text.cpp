@@ -1,5 +1,6 @@
 #include "designmgr/results_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/data_exchange.h"
@@ -31,8 +32,14 @@ bool CResultsText::OnPaint() {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kResultsColour);
     const std::string text = WindowText(hwnd());
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area,
-              DT_SINGLELINE | DT_LEFT | DT_BOTTOM | DT_NOPREFIX);
+    const auto length = static_cast<int>(text.size());
+    constexpr UINT kFormat = DT_LEFT | DT_NOPREFIX;
+    // Bottom-aligned: the lines' height is measured first.
+    RECT lines = area;
+    DrawTextA(dc, text.c_str(), length, &lines, kFormat | DT_CALCRECT);
+    RECT placed = area;
+    placed.top = std::max(area.top, area.bottom - (lines.bottom - lines.top));
+    DrawTextA(dc, text.c_str(), length, &placed, kFormat);
     if (oldFont != nullptr) SelectObject(dc, oldFont);
     EndPaint(hwnd(), &paint);
     return true;

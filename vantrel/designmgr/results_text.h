@@ -1,7 +1,7 @@
 #pragma once
 // The Design Manager's results line: a static control that paints its own
-// text in blue, on one line at the bottom left of the control, cut at its
-// right edge rather than wrapped.
+// text in blue, at the bottom left of the control, each line of the text
+// (a warning and a note under it) cut at the right edge rather than wrapped.
 
 #include "framework/static_control.h"
 

@@ -78,8 +78,18 @@ bool ReadProjectFile(ProjectContext& context) {
 
 } // namespace
 
+bool OfferToSaveChanges(ProjectContext& context) {
+    // The Number field's clean-up runs first and may itself mark a change.
+    context.window.FocusTabs();
+    if (!context.project.modified) return true;
+    const int answer = AskYesNoCancel("Save the current project?", context.window.Owner());
+    if (answer == IDCANCEL) return false;
+    return answer == IDNO || OnProjectSaveAs(context);
+}
+
 void OnProjectNew(ProjectContext& context) {
     if (RefusedWhileEditorRuns(context.window)) return;
+    if (!OfferToSaveChanges(context)) return;
     context.window.DeleteDesignLog();
     ResetProject(context.project);
     context.window.FocusTabs();
@@ -89,12 +99,7 @@ void OnProjectNew(ProjectContext& context) {
 
 void OnProjectOpen(ProjectContext& context) {
     if (RefusedWhileEditorRuns(context.window)) return;
-    context.window.FocusTabs();
-    if (context.project.modified) {
-        const int answer = AskYesNoCancel("Save the current project?", context.window.Owner());
-        if (answer == IDCANCEL) return;
-        if (answer == IDYES && !OnProjectSaveAs(context)) return;
-    }
+    if (!OfferToSaveChanges(context)) return;
     std::string path;
     if (!ShowOpenFileDialog(context.window.Owner(), ProjectFileDialog(context, "Open project file"),
                             path))

@@ -1,8 +1,8 @@
 #pragma once
 // The project commands of the main window: New, Open, Save, Save As, the
-// recent-file entries and reopening the last project at start. They tell
-// the user what the project file reported, and update the title, the
-// recent files and the Projects page.
+// recent-file entries, reopening the last project at start and the question
+// before unsaved changes go. They tell the user what the project file
+// reported, and update the title, the recent files and the Projects page.
 
 #include <cstddef>
 
@@ -21,6 +21,12 @@ struct ProjectContext {
     CProjects& page;
     CRecentFileList& recentFiles;
 };
+
+// With unsaved changes, asks "Save the current project?" before the project
+// goes (New, Open, closing the window, the end of the Windows session):
+// true when it may go (nothing unsaved, No, or Yes and a successful Save
+// As); false, changing nothing, on Cancel or a failed or cancelled save.
+bool OfferToSaveChanges(ProjectContext& context);
 
 void OnProjectNew(ProjectContext& context);
 void OnProjectOpen(ProjectContext& context);

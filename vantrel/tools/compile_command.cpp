@@ -17,14 +17,14 @@ std::optional<std::string> CompileSourceList(const std::vector<std::string>& sho
     std::string list;
     for (const std::string& source : shortSources) {
         if (!list.empty()) list += kLibraryCompilerJoin;
-        list += CommandWord(source);
+        list += Argument(source);
         if (list.size() > kSourceListLimit) return std::nullopt;
     }
     return list;
 }
 
 std::string CompileParameters(const std::string& sourceList, const std::string& shortDestination) {
-    return kLibraryCompilerOptions + sourceList + ' ' + CommandWord(shortDestination);
+    return kLibraryCompilerOptions + sourceList + ' ' + Argument(shortDestination);
 }
 
 size_t LongestShortForm(const std::string& shortFolder, const std::string& fileName) {
@@ -36,4 +36,16 @@ bool CompileCommandFits(const std::string& programWord, const std::string& sourc
     const size_t length = programWord.size() + 1 + (sizeof kLibraryCompilerOptions - 1) +
                           sourceList.size() + 1 + destinationLength;
     return length < kCommandLineBuffer;
+}
+
+std::string CompileFailureMessage(const std::string& library,
+                                  const std::optional<uint32_t>& exitStatus, bool wroteSome) {
+    std::string message = "Failed to compile " + library + "\n";
+    if (!exitStatus)
+        message += "The compiler ended with an unknown status.";
+    else if (*exitStatus == 0 && !wroteSome)
+        message += "The compiler ended with status 0 but wrote nothing.";
+    else
+        message += "The compiler ended with status " + std::to_string(*exitStatus) + ".";
+    return message;
 }

@@ -6,6 +6,7 @@
 // never started cut short.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,9 @@ inline constexpr size_t kCommandLineBuffer = 260;
 inline constexpr size_t kSourceListLimit = 115;
 inline constexpr char kTooManyFilesMessage[] = "Too many files selected for compile";
 
-// The sources' short forms joined by "+", in the order given; nothing when
-// the list is longer than kSourceListLimit.
+// The sources' short forms joined by "+", in the order given, each one
+// argument (see Argument); nothing when the list is longer than
+// kSourceListLimit.
 std::optional<std::string> CompileSourceList(const std::vector<std::string>& shortSources);
 
 // "/n /b ", the source list, a blank and the destination's short form.
@@ -33,3 +35,9 @@ size_t LongestShortForm(const std::string& shortFolder, const std::string& fileN
 // `destinationLength` characters.
 bool CompileCommandFits(const std::string& programWord, const std::string& sourceList,
                         size_t destinationLength);
+
+// What the user is told of a compile that failed: the library, which is as
+// it was before, and the compiler's exit status (nothing when the system
+// could not tell it); `wroteSome` says whether the compiler left any bytes.
+std::string CompileFailureMessage(const std::string& library,
+                                  const std::optional<uint32_t>& exitStatus, bool wroteSome);

@@ -1,16 +1,10 @@
 #include "tools/library_backup.h"
 
+#include "common/file_system.h"
 #include "common/path_helpers.h"
 #include "common/win32_file.h"
 
 namespace {
-
-// Size of a file, or -1 when it cannot be asked for.
-LONGLONG FileSize(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
-    return static_cast<LONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
-}
 
 // Writes the copy's bytes into the library where it stands. Unlike a rename
 // this works while another program reads the library, sharing it.
@@ -29,14 +23,21 @@ bool WriteOver(const std::string& copy, const std::string& library) {
 
 bool LibraryBackup::Keep(const std::string& library) {
     library_ = library;
-    if (FileSize(library) <= 0) return true;
+    const int64_t size = FileSizeOf(library);
+    existed_ = size >= 0;
+    settled_ = false;
+    if (size <= 0) return true;
     std::string folder = DirectoryOf(library);
     if (folder.empty()) folder = ".";
     char copy[MAX_PATH] = {};
-    if (GetTempFileNameA(folder.c_str(), "lib", 0, copy) == 0) return false;
+    if (GetTempFileNameA(folder.c_str(), "lib", 0, copy) == 0) {
+        settled_ = true;
+        return false;
+    }
     copy_ = copy;
     if (!CopyFileA(library.c_str(), copy, FALSE)) {
         DeleteFileA(copy);
+        settled_ = true;
         return false;
     }
     // The copy takes the library's attributes; a read-only one could not be
@@ -46,23 +47,28 @@ bool LibraryBackup::Keep(const std::string& library) {
     return true;
 }
 
-void LibraryBackup::Finish(bool compilerRan) {
-    if (!held_) return;
-    if (!compilerRan || FileSize(library_) == 0) {
+void LibraryBackup::Restore() {
+    if (settled_) return;
+    settled_ = true;
+    if (held_) {
         PutBack();
-        return;
+    } else if (!existed_) {
+        DeleteFileA(library_.c_str());
+    } else {
+        // It was empty: whatever the compiler left goes.
+        FileHandle file = OpenFile(library_, GENERIC_WRITE, kShareAll, OPEN_EXISTING);
+        if (file.IsOpen()) WriteWholeFile(file.Get(), std::string());
     }
-    Drop();
 }
 
 void LibraryBackup::Drop() {
+    settled_ = true;
     if (!held_) return;
     held_ = false;
     DeleteFileA(copy_.c_str());
 }
 
 void LibraryBackup::PutBack() {
-    if (!held_) return;
     held_ = false;
     if (MoveFileExA(copy_.c_str(), library_.c_str(), MOVEFILE_REPLACE_EXISTING)) return;
     // Should both fail, the copy stays where it is: the old bytes are not lost.

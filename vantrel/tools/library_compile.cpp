@@ -116,5 +116,13 @@ void OnLibraryCompile(ShellWindow& window, const SuiteSettings& settings) {
         return;
     }
     const std::string parameters = CompileParameters(*sourceList, ShortForm(destination));
-    backup.Finish(RunProgramAndWait(window, compiler, settings.execPath, parameters));
+    const ProgramRun run = RunProgramAndWait(window, compiler, settings.execPath, parameters);
+    if (!run.started) return; // the user was told; the backup puts the old library back
+    const int64_t written = FileSizeOf(destination);
+    if (run.exitStatus == 0u && written > 0) {
+        backup.Drop();
+        return;
+    }
+    backup.Restore();
+    ShowMessage(CompileFailureMessage(destination, run.exitStatus, written > 0), window.Owner());
 }

@@ -17,19 +17,21 @@ void LaunchOrTell(ShellWindow& window, const std::string& commandLine) {
         ShowMessage(LaunchFailureMessage(commandLine, error), window.Owner());
 }
 
-bool RunProgramAndWait(ShellWindow& window, const std::string& program, const std::string& folder,
-                       const std::string& parameters) {
+ProgramRun RunProgramAndWait(ShellWindow& window, const std::string& program,
+                             const std::string& folder, const std::string& parameters) {
     const std::string commandLine = program + ' ' + parameters;
     uint32_t error = ERROR_FILENAME_EXCED_RANGE;
+    ProgramRun run;
     {
         ProgramWait waiting(window);
         ChildProcess process;
         // A line that would not fit is never started cut short.
         if (commandLine.size() < kCommandLineBuffer)
             error = process.Start(commandLine, folder, SW_HIDE);
-        if (error == ERROR_SUCCESS) process.Wait();
+        if (error == ERROR_SUCCESS && process.Wait() == ChildProcess::WaitResult::Ended)
+            run.exitStatus = process.ExitStatus();
     }
-    if (error == ERROR_SUCCESS) return true;
-    ShowMessage(LaunchFailureMessage(program, error, parameters), window.Owner());
-    return false;
+    run.started = error == ERROR_SUCCESS;
+    if (!run.started) ShowMessage(LaunchFailureMessage(program, error, parameters), window.Owner());
+    return run;
 }

@@ -18,5 +18,9 @@ class FuzzFolder;
 // megabytes, which would make one run take a second, and ending it as a
 // failed write fuzzes that path as well.
 // Aborts when the run changed the library, left a file in the folder other
-// than the library and its design or sheet, or kept a file descriptor open.
+// than the library and its design or sheet, or kept a file descriptor open;
+// and when a run that ended with status 0 or 2 wrote a page that the picture
+// tool's reader refuses, that defines other parts than the library's whole
+// ones (worked out apart, expected_parts.h), or whose status does not say
+// whether parts were left out.
 void RunOnePlacement(const char* mode, const FuzzFolder& folder, const uint8_t* data, size_t size);

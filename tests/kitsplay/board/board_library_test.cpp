@@ -27,13 +27,14 @@ class LibraryFile {
         return ok;
     }
 
-    // Copies the shape of slot into a file and returns what was written.
-    std::string Copy(int slot) {
+    // Copies the shape of slot into a file and returns what was written;
+    // whole tells whether the shape was whole.
+    std::string Copy(int slot, bool& whole) {
         reader_.Seek(parts_[slot].offset);
         const std::string temp = file_.folder().File("LIB.D$$");
         std::FILE* out = std::fopen(temp.c_str(), "wb");
         std::string text;
-        CopyShape(parts_[slot], reader_, out, text);
+        whole = CopyShape(parts_[slot], reader_, out, text);
         std::fclose(out);
         return file_.folder().Read("LIB.D$$");
     }
@@ -114,6 +115,14 @@ TEST(BoardDirectory, LimitsOfTheTable) {
     }
 }
 
+// The description form of bytes: line ends as escapes.
+std::string Escaped(const std::string& bytes) {
+    std::string out;
+    for (char c : bytes)
+        out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+    return out;
+}
+
 struct CopyCase {
     const char* what;
     std::string shape; // description lines of the one shape
@@ -148,12 +157,9 @@ TEST(ShapeCopy, TextExtentAndPads) {
          "10,"
          "10,99;\r\n;\r\n;\r\n;\r\n",
          9, 0, 10, 10, 0},
-        {"the end of the file inside the pads",
-         "text h\ntext h\ntext h\ntext ;\ntext 1,2,ff,7,8,P,\nbytes 1,2,ff,9,9",
-         "h\r\nh\r\nh\r\n;\r\n1,2,ff,7,8,P,\r\n1,2,ff,9,9", 7, 8, 9, 9, 2},
-        {"the end of the file before the attributes",
-         "text h\ntext h\ntext h\ntext ;\ntext ;\ntext ;\n", "h\r\nh\r\nh\r\n;\r\n;\r\n;\r\n", 0, 0,
-         0, 0, 0},
+        {"the end of the file before the attributes closes the section",
+         "text h\ntext h\ntext h\ntext ;\ntext ;\ntext ;\n", "h\r\nh\r\nh\r\n;\r\n;\r\n;\r\n;\r\n",
+         0, 0, 0, 0, 0},
         {"a NUL byte is copied, and a line is looked at only up to it",
          "text h\ntext h\ntext h\ntext 4,4\\x00;\ntext 5,5;\ntext ;\ntext ;\ntext ;\n",
          std::string("h\r\nh\r\nh\r\n4,4\0;\r\n5,5;\r\n;\r\n;\r\n;\r\n", 31), 4, 4, 5, 5, 0},
@@ -165,13 +171,58 @@ TEST(ShapeCopy, TextExtentAndPads) {
         LibraryFile library(BoardLibraryBytes("shape S\n" + c.shape));
         std::string console;
         ASSERT_TRUE(library.ReadDirectory(console)) << c.what;
-        EXPECT_EQ(library.Copy(0), c.copied) << c.what;
+        bool whole = false;
+        EXPECT_EQ(library.Copy(0, whole), "*SS\r\n" + c.copied) << c.what;
+        EXPECT_TRUE(whole) << c.what;
         const PartEntry& part = library.parts()[0];
         EXPECT_EQ(part.xmin, c.xmin) << c.what;
         EXPECT_EQ(part.ymin, c.ymin) << c.what;
         EXPECT_EQ(part.xmax, c.xmax) << c.what;
         EXPECT_EQ(part.ymax, c.ymax) << c.what;
         EXPECT_EQ(part.pin_count, c.pins) << c.what;
+    }
+}
+
+// The end of the file before a shape's end: nothing of the shape is written.
+// Where its attribute section would begin, or after a whole attribute line,
+// it is the shape's normal end.
+TEST(ShapeCopy, CutShortByTheEndOfTheFile) {
+    const std::string whole_shape = "h1\r\nh2\r\nh3\r\n0,0,5,5;\r\n1,2,ff,7,8,P,\r\n;\r\n"
+                                    "0,0,100,0,5760\r\n;\r\nA=1\r\nB=2;\r\n";
+    const auto at = [&](const std::string& text) { return whole_shape.find(text); };
+    const struct {
+        const char* what;
+        size_t length;
+        bool whole;
+    } cases[] = {
+        {"at the shape's offset", 0, false},
+        {"inside a header line", 3, false},
+        {"after the header lines", at("0,0,5,5"), false},
+        {"inside the outline", at("5,5;") + 2, false},
+        {"inside the outline's line end", at(";\r\n1,2") + 2, false},
+        {"after the outline", at("1,2,ff"), false},
+        {"inside a pad line", at("7,8") + 1, false},
+        {"after the pad lines", at(";\r\n0,0,100"), false},
+        {"inside an arc line", at("5760") + 2, false},
+        {"before the arcs' closing line", at(";\r\nA=1"), false},
+        {"inside the arcs' closing line end", at(";\r\nA=1") + 2, false},
+        {"inside an attribute line", at("A=1") + 2, false},
+        {"inside the last attribute line", at("B=2;") + 4, false},
+        {"where the attribute section begins", at("A=1"), true},
+        {"after a whole attribute line", at("B=2"), true},
+        {"after the shape", whole_shape.size(), true},
+    };
+    for (const auto& c : cases) {
+        const std::string text = whole_shape.substr(0, c.length);
+        LibraryFile library(BoardLibraryBytes("shape S\nbytes " + Escaped(text) + "\n"));
+        std::string console;
+        ASSERT_TRUE(library.ReadDirectory(console)) << c.what;
+        bool whole = !c.whole;
+        const std::string copied = library.Copy(0, whole);
+        EXPECT_EQ(whole, c.whole) << c.what;
+        // An attribute section that the end of the file ends is closed.
+        const std::string closed = c.length < whole_shape.size() ? ";\r\n" : "";
+        EXPECT_EQ(copied, c.whole ? "*SS\r\n" + text + closed : "") << c.what;
     }
 }
 

@@ -105,12 +105,14 @@ TEST(BoardRun, FullPage) {
     }
 }
 
-TEST(BoardRun, ShapeAtAnOffsetPastTheEndIsEmpty) {
+TEST(BoardRun, ShapeAtAnOffsetPastTheEndIsLeftOut) {
     BoardRunner runner;
     BoardRun run = runner.Run(BoardLibraryBytes("shape FAR\noffset 100000\n"), false);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.console, Progress(run, 0));
     EXPECT_EQ(run.design,
-              FormatBoardHeader(3780, 2362) + FormatBoardOutline(-3780, -2362) + "*SFAR\r\n;\r\n");
+              FormatBoardHeader(3780, 2362) + FormatBoardOutline(-3780, -2362) + ";\r\n");
+    EXPECT_FALSE(run.temp_left);
 }
 
 TEST(BoardRun, FailuresLeaveNoFiles) {

@@ -27,6 +27,14 @@ fs::path KitsplayPath() {
 #endif
 }
 
+std::string Shown(std::string path) {
+#ifndef _WIN32
+    for (char& c : path)
+        if (c == '\\') c = '/';
+#endif
+    return path;
+}
+
 namespace {
 
 #ifdef _WIN32

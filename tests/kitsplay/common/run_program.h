@@ -21,6 +21,21 @@ std::filesystem::path KitsplayPath();
 ProgramResult RunKitsplay(const std::string& folder, const std::vector<std::string>& args,
                           const std::string& stdout_path = "");
 
+#ifdef _WIN32
+constexpr bool kWindowsBuild = true;
+#else
+constexpr bool kWindowsBuild = false;
+#endif
+
+// What the build at hand gives: windows on Windows, linux on Linux.
+inline const char* ByBuild(const char* windows, const char* linux) {
+    return kWindowsBuild ? windows : linux;
+}
+
+// A path as the program shows it in its messages, written with "\\": so on
+// Windows; on Linux with "/" for every "\\".
+std::string Shown(std::string path);
+
 // A fresh empty folder for one test, removed with the object.
 class TempFolder {
   public:

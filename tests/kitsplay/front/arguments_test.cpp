@@ -64,16 +64,47 @@ INSTANTIATE_TEST_SUITE_P(
                                   "000 0x0 [L] 0",
                                   "\r\nIllegal option given Q\r\nIllegal option given 1"}));
 
-TEST(ArgumentsLimit, LibraryArgumentOf80FitsAndLongerIsFlagged) {
+TEST(ArgumentsLimit, LibraryArgumentOfAPathsLengthFitsAndLongerIsFlagged) {
     std::string console;
-    const std::string fits(80, 'a');
+    const std::string fits(kPathMax, 'a');
     RunPlan plan = ReadPlan({"/B", fits.c_str()}, console);
     EXPECT_FALSE(plan.options.library_arg_too_long);
-    EXPECT_EQ(std::string(plan.options.library_arg), std::string(80, 'A'));
-    const std::string too_long(81, 'a');
+    EXPECT_EQ(std::string(plan.options.library_arg), std::string(kPathMax, 'A'));
+    const std::string too_long(kPathMax + 1, 'a');
     plan = ReadPlan({"/B", too_long.c_str(), "other"}, console);
     EXPECT_TRUE(plan.options.library_arg_too_long);
     EXPECT_STREQ(plan.options.library_arg, "");
+    EXPECT_STREQ(plan.options.library_name, "");
+}
+
+// The sheet records the argument upper-cased on both builds; paths take it
+// upper-cased on Windows only.
+TEST(ArgumentsLimit, TheLibraryKeepsItsSpellingForPathsOnLinux) {
+    std::string console;
+    const RunPlan plan = ReadPlan({"/c", "Old Parts/My_Lib.lib"}, console);
+    EXPECT_STREQ(plan.options.library_arg, "OLD PARTS/MY_LIB.LIB");
+#ifdef _WIN32
+    EXPECT_STREQ(plan.options.library_name, "OLD PARTS/MY_LIB.LIB");
+#else
+    EXPECT_STREQ(plan.options.library_name, "Old Parts/My_Lib.lib");
+#endif
+}
+
+TEST(ArgumentsRequest, HelpAndVersionAnywhereSpelledSo) {
+    const struct {
+        std::vector<const char*> args;
+        Request request;
+    } cases[] = {
+        {{"--help"}, Request::kHelp},
+        {{"/B", "-h", "LIB"}, Request::kHelp},
+        {{"--version", "-h"}, Request::kVersion},
+        {{"/B", "LIB"}, Request::kRun},
+        {{"--HELP", "-H", "--versions"}, Request::kRun},
+        {{}, Request::kRun},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AskedFor(static_cast<int>(c.args.size()), c.args.data()), c.request)
+            << testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end()));
 }
 
 TEST(ArgumentsModes, SetThePageConstants) {

@@ -7,6 +7,7 @@
 
 #include "board_library.h"
 #include "common/run_program.h"
+#include "model/paths.h"
 #include "schematic_library.h"
 
 #ifndef _WIN32
@@ -76,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Past the checks, the first argument alone chooses the run.
         ExactCase{"FirstArgumentNotAMode", {"/P", "/B", "LIB1"}, "", 1},
         ExactCase{"FirstArgumentLongerThanAMode", {"/BOARD", "LIB1"}, "", 1},
-        ExactCase{"LibraryArgumentOver80",
-                  {"/C", std::string(81, 'L')},
-                  "\r\nLibrary name longer than 80 characters.\r\n",
+        ExactCase{"LibraryArgumentLongerThanAPath",
+                  {"/C", std::string(kPathMax + 1, 'L')},
+                  "\r\nLibrary name longer than " + std::to_string(kPathMax) + " characters.\r\n",
                   1}),
     [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
 
@@ -118,7 +119,7 @@ TEST_P(SchematicRuns, FindTheLibraryAndWriteTheSheet) {
     ProgramResult result = RunKitsplay(folder.path(), c.args);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(result.output.substr(0, kBanner.size()), kBanner);
-    EXPECT_NE(result.output.find(c.expected_console), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(Shown(c.expected_console)), std::string::npos) << result.output;
     EXPECT_TRUE(folder.Exists(c.sheet)) << c.sheet;
 }
 
@@ -126,19 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SchematicRuns,
     testing::Values(
         // Upper-cased argument, default folders matched whatever their case.
-        RunCase{"BareNameUsesDefaultFolders",
-                {"/c", "lib1"},
-                nullptr,
-                "qllib/lib1.lib",
-                "\r\nOpening library QLLIB\\LIB1.lib\r\nCreating sch-file SCH\\LIB1.sch\r\n",
-                "sch/LIB1.sch"},
+        RunCase{
+            "BareNameUsesDefaultFolders",
+            {"/c", "lib1"},
+            nullptr,
+            "qllib/lib1.lib",
+            ByBuild("\r\nOpening library QLLIB\\LIB1.lib\r\nCreating sch-file SCH\\LIB1.sch\r\n",
+                    "\r\nOpening library QLLIB/lib1.lib\r\nCreating sch-file SCH/lib1.sch\r\n"),
+            ByBuild("sch/LIB1.sch", "sch/lib1.sch")},
         RunCase{"PathArgumentKeepsTheFolder",
                 {"/C", "/Q", "parts/lib1.l55"},
                 nullptr,
                 "PARTS/LIB1.L55",
-                "\r\nIllegal option given QOpening library PARTS/LIB1.L55\r\n"
-                "Creating sch-file PARTS/LIB1.sch\r\n",
-                "PARTS/LIB1.sch"},
+                ByBuild("\r\nIllegal option given QOpening library PARTS/LIB1.L55\r\n"
+                        "Creating sch-file PARTS/LIB1.sch\r\n",
+                        "\r\nIllegal option given QOpening library parts/lib1.l55\r\n"
+                        "Creating sch-file parts/lib1.sch\r\n"),
+                ByBuild("PARTS/LIB1.sch", "PARTS/lib1.sch")},
         RunCase{"SizesWithoutPlaceAreIgnored",
                 {"/C", "LIB1", "/X:90000", "/Y:-9000"},
                 nullptr,
@@ -155,8 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"/C", "LIB1"},
                 "libpa = mine\\\\\nSCHPA=out\nDDFPA=elsewhere\n",
                 "MINE/LIB1.LIB",
-                "Reading QUILN.SET.\r\n\r\nOpening library MINE\\LIB1.lib\r\n"
-                "Creating sch-file OUT\\LIB1.sch\r\n",
+                ByBuild("Reading QUILN.SET.\r\n\r\nOpening library MINE\\LIB1.lib\r\n"
+                        "Creating sch-file OUT\\LIB1.sch\r\n",
+                        "Reading QUILN.SET.\r\n\r\nOpening library mine/LIB1.lib\r\n"
+                        "Creating sch-file out/LIB1.sch\r\n"),
                 "out/LIB1.sch"},
         // Written by a DOS editor: CR LF lines, and a Ctrl-Z that ends the
         // file before what is left of an older text.
@@ -164,8 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"/C", "LIB1"},
                 "libpa = mine\r\nSCHPA=out\r\n\x1aSCHPA=wrong\r\n",
                 "MINE/LIB1.LIB",
-                "Reading QUILN.SET.\r\n\r\nOpening library MINE\\LIB1.lib\r\n"
-                "Creating sch-file OUT\\LIB1.sch\r\n",
+                ByBuild("Reading QUILN.SET.\r\n\r\nOpening library MINE\\LIB1.lib\r\n"
+                        "Creating sch-file OUT\\LIB1.sch\r\n",
+                        "Reading QUILN.SET.\r\n\r\nOpening library mine/LIB1.lib\r\n"
+                        "Creating sch-file out/LIB1.sch\r\n"),
                 "out/LIB1.sch"},
         RunCase{"EmptySheetFolderIsTheCurrentFolder",
                 {"/C", "LIB1"},
@@ -187,18 +196,21 @@ TEST(ProgramOutput, BoardSizesUpToTheLimitPassTheCheck) {
         TempFolder folder;
         ProgramResult result = RunKitsplay(folder.path(), args);
         EXPECT_EQ(result.output.find(kIllegalSize), std::string::npos) << args[2];
-        EXPECT_NE(result.output.find("PXLIB\\LIB1.lib"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(Shown("PXLIB\\LIB1.lib")), std::string::npos) << result.output;
     }
 }
 
+#ifdef _WIN32
 TEST(ProgramPaths, PathLongerThan80CharactersIsRefused) {
     TempFolder folder;
     folder.Write("PLEXR.SET", "LIBPA=" + std::string(76, 'D') + "\n");
     ProgramResult result = RunKitsplay(folder.path(), {"/B", "LIB1"});
     EXPECT_EQ(result.output, kBanner + "Reading PLEXR.SET.\r\n\r\n"
                                        "\r\nPath of LIB1 longer than 80 characters.\r\n");
+    EXPECT_EQ(result.errors, "");
     EXPECT_EQ(result.status, 1);
 }
+#endif
 
 TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
     struct {
@@ -208,7 +220,8 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
         const char* output; // written beside the library, never created
     } cases[] = {
         {"/C", "LIBS/X.S$$", SymbolLibrary(), "LIBS/X.sch"},
-        {"/B", "LIBS/X.D$$", BoardLibraryBytes("shape A\n"), "LIBS/X.ddf"},
+        {"/B", "LIBS/X.D$$", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"),
+         "LIBS/X.ddf"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -217,7 +230,7 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
         argument[4] = '\\';
         ProgramResult result = RunKitsplay(folder.path(), {c.mode, argument});
         EXPECT_EQ(result.status, 1) << c.mode;
-        const std::string tail = "\r\nCannot create " + argument + ".\r\n";
+        const std::string tail = "\r\nCannot create " + Shown(argument) + ".\r\n";
         ASSERT_GE(result.output.size(), tail.size()) << c.mode;
         EXPECT_EQ(result.output.substr(result.output.size() - tail.size()), tail) << c.mode << "\n"
                                                                                   << result.output;
@@ -231,7 +244,10 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
 // and the Windows build keeps the DOS rule for every argument.
 TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
     TempFolder parts;
-    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nshape B\n"));
+    parts.Write(
+        "PXLIB/BIG.lib",
+        BoardLibraryBytes(
+            "shape A\nheader a\nheader b\nheader c\nshape B\nheader a\nheader b\nheader c\n"));
     TempFolder work;
     const std::vector<std::string> options = {
         "/B", "/P/Q", "/X:100", "/Y:100", "/tmp", "/no-such-root-folder/x.lib", "/Q\\x"};
@@ -297,7 +313,7 @@ TEST(ProgramPaths, APathThroughAFileAtTheRootStaysAnOption) {
     if (root_file.path().empty())
         GTEST_SKIP() << "no plain file at the root of the file system, and none can be made";
     TempFolder parts;
-    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\n"));
+    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
     TempFolder work;
     ProgramResult result =
         RunKitsplay(work.path(), {"/B", root_file.path() + "/x.lib", parts.File("PXLIB/BIG.lib")});
@@ -306,12 +322,15 @@ TEST(ProgramPaths, APathThroughAFileAtTheRootStaysAnOption) {
 }
 #endif
 
-TEST(ProgramPaths, DriveLetterCannotBeOpenedHereButIsKeptInMessages) {
+// On Linux a drive is a name like any other.
+TEST(ProgramPaths, DriveLetterIsAFolderNameOnLinux) {
     TempFolder folder;
     ProgramResult result = RunKitsplay(folder.path(), {"/C", "a:\\parts\\lib1.l55"});
     EXPECT_EQ(result.status, 1);
 #ifndef _WIN32
-    EXPECT_NE(result.output.find("A:\\PARTS\\LIB1.L55"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output, kBanner + "Opening library a:/parts/lib1.l55\r\n"
+                                       "Cannot open : a:/parts/lib1.l55\r\n");
+    EXPECT_EQ(result.errors, "kitsplay: a:/parts/lib1.l55: the folder a: does not exist\n");
 #endif
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/run_program.h"
 #include "common/stdout_capture.h"
+#include "model/paths.h"
 
 namespace {
 
@@ -39,9 +40,14 @@ TEST_F(SetupDirectories, WithoutSetupFilesTheDefaultsLoseTheirBackslash) {
     EXPECT_EQ(Read('X'), "|QLLIB|SCH|PXLIB|PCBS");
 }
 
+// Upper-cased on Windows, spelled as written on Linux.
 TEST_F(SetupDirectories, SchematicSetupFile) {
-    folder_.Write("QUILN.SET", "libpa = d:\\parts\\\\\nSCHPA=MY SHEETS\nDDFPA=IGNORED\n");
+    folder_.Write("QUILN.SET", "libpa = d:\\parts\\\\\nSCHPA=My Sheets\nDDFPA=IGNORED\n");
+#ifdef _WIN32
     EXPECT_EQ(Read('C'), "Reading QUILN.SET.\r\n\r\n|D:\\PARTS|MY_SHEETS|PXLIB\\|PCBS\\");
+#else
+    EXPECT_EQ(Read('C'), "Reading QUILN.SET.\r\n\r\n|d:\\parts|My_Sheets|PXLIB\\|PCBS\\");
+#endif
 }
 
 TEST_F(SetupDirectories, BoardSetupFileFoundWhateverItsCase) {
@@ -49,10 +55,19 @@ TEST_F(SetupDirectories, BoardSetupFileFoundWhateverItsCase) {
     EXPECT_EQ(Read('B'), "Reading PLEXR.SET.\r\n\r\n|QLLIB\\|SCH\\||");
 }
 
-TEST_F(SetupDirectories, ValuesAreCutTo80Characters) {
-    folder_.Write("PLEXR.SET", "LIBPA=" + std::string(90, 'x') + "\n");
+// A value longer than a folder may be is flagged with its keyword, also when
+// its end was cut off by the reader; the longest one is not.
+TEST_F(SetupDirectories, ValuesTooLongForAFolderAreFlagged) {
+    const std::string longest(kSetupFolderMax, 'x');
+    folder_.Write("PLEXR.SET", "LIBPA=" + longest + "\\\\\r\nDDFPA=" + longest + "y\r\n");
     Read('B');
-    EXPECT_EQ(std::string(folders_.board_lib_dir), std::string(80, 'X'));
+    EXPECT_EQ(folders_.library_dir_too_long, nullptr);
+    EXPECT_EQ(std::string(folders_.board_lib_dir), PathSpelling(longest.c_str()));
+    EXPECT_STREQ(folders_.output_dir_too_long, "DDFPA");
+    folder_.Write("QUILN.SET", "LIBPA=" + std::string(1 << 20, 'x') + "\r\nSCHPA=sch\r\n");
+    Read('C');
+    EXPECT_STREQ(folders_.library_dir_too_long, "LIBPA");
+    EXPECT_EQ(folders_.output_dir_too_long, nullptr);
 }
 
 #ifndef _WIN32

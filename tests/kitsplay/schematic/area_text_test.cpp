@@ -17,24 +17,41 @@ TEST(AreaWord, IsReadLikeAFormattedWordScan) {
     struct {
         uint32_t area;
         int16_t offset;
+        AreaWord read;
         std::string word;
     } cases[] = {
-        {4, 0, "REF"},   // white space skipped
-        {4, 5, "REF"},   // at the word itself
-        {4, 6, "EF"},    // inside a word
-        {4, 8, "R?"},    // the next word
-        {4, 13, "A%B"},  // a NUL ends the text
-        {4, 22, ""},     // only a NUL before the white space
-        {4, 26, "LAST"}, // the end of the file ends the word
-        {4, 40, ""},     // past the end
-        {30, -17, "R?"}, // the offset is signed
-        {0, -1, ""},     // before the start of the file
+        {4, 0, AreaWord::kRead, "REF"},  // white space skipped
+        {4, 5, AreaWord::kRead, "REF"},  // at the word itself
+        {4, 6, AreaWord::kRead, "EF"},   // inside a word
+        {4, 8, AreaWord::kRead, "R?"},   // the next word
+        {4, 13, AreaWord::kRead, "A%B"}, // a NUL ends the text
+        {4, 22, AreaWord::kRead, ""},    // only a NUL before the white space
+        {4, 26, AreaWord::kCut, "LAST"}, // the end of the file ends the word: cut
+        {4, 28, AreaWord::kCut, "ST"},    {4, 30, AreaWord::kCut, ""}, // at the end of the file
+        {4, 40, AreaWord::kCut, ""},                                   // past the end
+        {30, -17, AreaWord::kRead, "R?"},                              // the offset is signed
+        {0, -1, AreaWord::kCut, ""}, // before the start of the file
     };
     for (const auto& c : cases) {
         std::string word = "stale";
-        EXPECT_TRUE(ReadAreaWord(reader, c.area, c.offset, word)) << c.offset;
+        EXPECT_EQ(ReadAreaWord(reader, c.area, c.offset, word), c.read) << c.offset;
         EXPECT_EQ(word, c.word) << c.area << " + " << c.offset;
     }
+}
+
+TEST(AreaWord, WhiteSpaceOrANulBeforeTheEndOfTheFileEndsTheWordWhole) {
+    for (const std::string& bytes : {std::string("END "), std::string("END\r\n"),
+                                     std::string("END\0", 4), std::string("END\0XY", 6)}) {
+        BytesFile library(bytes);
+        LibraryReader reader(library.get());
+        std::string word;
+        EXPECT_EQ(ReadAreaWord(reader, 0, 0, word), AreaWord::kRead) << bytes.size();
+        EXPECT_EQ(word, "END");
+    }
+    BytesFile blanks("END   ");
+    LibraryReader reader(blanks.get());
+    std::string word;
+    EXPECT_EQ(ReadAreaWord(reader, 0, 3, word), AreaWord::kCut); // white space up to the end
 }
 
 TEST(AreaWord, HoldsAtMostSixtyThreeBytes) {
@@ -42,10 +59,10 @@ TEST(AreaWord, HoldsAtMostSixtyThreeBytes) {
                       std::string(70, 'c'));
     LibraryReader reader(library.get());
     std::string word;
-    EXPECT_TRUE(ReadAreaWord(reader, 0, 0, word));
+    EXPECT_EQ(ReadAreaWord(reader, 0, 0, word), AreaWord::kRead);
     EXPECT_EQ(word, std::string(63, 'a'));
-    EXPECT_FALSE(ReadAreaWord(reader, 0, 64, word));
-    EXPECT_FALSE(ReadAreaWord(reader, 0, 129, word));
+    EXPECT_EQ(ReadAreaWord(reader, 0, 64, word), AreaWord::kTooLong);
+    EXPECT_EQ(ReadAreaWord(reader, 0, 129, word), AreaWord::kTooLong);
 }
 
 // The word as the rule says, byte by byte: after white space, the bytes up
@@ -77,7 +94,8 @@ TEST(AreaWord, EndsAtTheFirstWhiteSpaceWhereverItLies) {
             LibraryReader reader(library.get());
             std::string word, expected;
             const bool fits = ExpectedWord(text, expected);
-            EXPECT_EQ(ReadAreaWord(reader, 0, 0, word), fits) << int{c} << " at " << at;
+            EXPECT_EQ(ReadAreaWord(reader, 0, 0, word), fits ? AreaWord::kRead : AreaWord::kTooLong)
+                << int{c} << " at " << at;
             if (fits) {
                 EXPECT_EQ(word, expected) << int{c} << " at " << at;
             }
@@ -103,7 +121,8 @@ TEST(AreaWord, RunsOnIntoTheNextBlock) {
         std::string word, expected;
         const uint32_t start = static_cast<uint32_t>(block - c.before - 3);
         const bool fits = ExpectedWord(text.substr(start), expected);
-        EXPECT_EQ(ReadAreaWord(reader, start, 0, word), fits) << c.before << " " << c.after;
+        EXPECT_EQ(ReadAreaWord(reader, start, 0, word), fits ? AreaWord::kRead : AreaWord::kTooLong)
+            << c.before << " " << c.after;
         if (fits) {
             EXPECT_EQ(word, expected) << c.before << " " << c.after;
         }
@@ -150,8 +169,9 @@ TEST(AreaWord, ReadingOnGivesTheWordsOfSeeking) {
         BytesFile fresh(bytes);
         LibraryReader seeker(fresh.get());
         std::string read_on, sought;
-        ASSERT_TRUE(ReadAreaWord(reader, position, 0, read_on)) << position;
-        ASSERT_TRUE(ReadAreaWord(seeker, position, 0, sought)) << position;
+        ASSERT_EQ(ReadAreaWord(reader, position, 0, read_on),
+                  ReadAreaWord(seeker, position, 0, sought))
+            << position;
         EXPECT_EQ(read_on, sought) << "at " << position;
     }
 }
@@ -162,14 +182,14 @@ TEST(AreaWord, OffsetsBeyondTheSignedRangeAreNotReadOnTo) {
     std::string word;
     // The stream stands a few bytes short of 2^31 (past the end), and the
     // next position lies just ahead of it but beyond what can be reached.
-    ASSERT_TRUE(ReadAreaWord(reader, 0x7fffffffu - 8, 0, word));
+    ASSERT_EQ(ReadAreaWord(reader, 0x7fffffffu - 8, 0, word), AreaWord::kCut);
     EXPECT_EQ(word, "");
     EXPECT_FALSE(reader.Seek(0x80000000u));
     word = "stale";
-    EXPECT_TRUE(ReadAreaWord(reader, 0x7fffffffu, 2, word));
+    EXPECT_EQ(ReadAreaWord(reader, 0x7fffffffu, 2, word), AreaWord::kCut);
     EXPECT_EQ(word, "");
     // The refused positions left the stream usable.
-    EXPECT_TRUE(ReadAreaWord(reader, 0, 8, word));
+    EXPECT_EQ(ReadAreaWord(reader, 0, 8, word), AreaWord::kRead);
     EXPECT_EQ(word, "W1");
 }
 

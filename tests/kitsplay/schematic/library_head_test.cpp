@@ -52,7 +52,7 @@ TEST(Directory, FillsTheTableInFileOrderAndLeavesAnEndSlot) {
     parts[2] = PartEntry{5, 99, 1, 1, "OLD", 1, 2, 3, 4, 5}; // left by an earlier run
 
     TextAreas areas{};
-    ASSERT_TRUE(ReadSymbolDirectory(reader, parts, areas));
+    ASSERT_TRUE(ReadSymbolDirectory(reader, parts, areas, "LIB"));
     EXPECT_EQ(areas.name_area, 0x12345678u);
     EXPECT_EQ(areas.value_area, 0x9abcdef0u);
 
@@ -78,7 +78,7 @@ TEST(Directory, ReadsNothingBeyondATagOfZero) {
     PartTable parts{};
     parts[0].offset = 99; // left by an earlier run
     TextAreas areas{};
-    EXPECT_TRUE(ReadSymbolDirectory(reader, parts, areas));
+    EXPECT_TRUE(ReadSymbolDirectory(reader, parts, areas, "LIB"));
     EXPECT_EQ(parts[0].offset, 0u);
 }
 
@@ -110,7 +110,7 @@ TEST(Directory, RefusesWhatItCannotHold) {
         PartTable parts{};
         TextAreas areas{};
         StdoutCapture console;
-        EXPECT_EQ(ReadSymbolDirectory(reader, parts, areas), c.accepted) << c.what;
+        EXPECT_EQ(ReadSymbolDirectory(reader, parts, areas, "LIB"), c.accepted) << c.what;
         EXPECT_EQ(console.Finish(), c.accepted ? "" : kError) << c.what;
         EXPECT_EQ(parts[kMaxParts].offset, 0u) << c.what;
     }

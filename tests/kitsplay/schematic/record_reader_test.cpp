@@ -21,7 +21,7 @@ std::string Words(std::initializer_list<int> words) {
 }
 
 // The texts first: a name at offset 0 and a value at offset 9, reached by
-// the offset -1 that a word past the end of the file reads as.
+// the offset -1 from the areas' offsets.
 const std::string kTexts = "NAMEWORD VALWORD ";
 constexpr TextAreas kAreas{1, 10};
 
@@ -36,10 +36,10 @@ struct Library {
     Library(const std::string& texts, const std::string& record_bytes)
         : file(texts + record_bytes), names_file(Open(file), std::fclose),
           values_file(Open(file), std::fclose), record_at(static_cast<uint32_t>(texts.size())) {}
-    bool Read(const TextAreas& areas, RecordLists lists = RecordLists::Keep) {
+    RecordRead Read(const TextAreas& areas, RecordLists lists = RecordLists::Keep) {
         LibraryReader records(file.get()), names(names_file.get()), values(values_file.get());
-        return records.Seek(record_at) &&
-               ReadSymbolRecord(records, names, values, areas, record, lists);
+        if (!records.Seek(record_at)) return RecordRead::kTextTooLong;
+        return ReadSymbolRecord(records, names, values, areas, record, lists);
     }
 
   private:
@@ -47,76 +47,98 @@ struct Library {
     uint32_t record_at;
 };
 
-TEST(SymbolRecord, ElementsPastTheEndReadAsMissingWordsAndBytes) {
-    // Three points, two four-value, one eight-value and two attribute
-    // records are counted; the file ends inside the second point.
-    Library library(kTexts, Words({3, 2, 1, 2, 120, -80, 10, -20, 30}) + std::string(1, '\x7f'));
-    ASSERT_TRUE(library.Read(kAreas));
+// One point, one four-value, one eight-value and one attribute record,
+// whose texts are the two words of kTexts: 12 + 4 + 6 + 13 + 18 bytes.
+std::string WholeRecord() {
+    return Words({1, 1, 1, 1, 120, -80, 10, -20}) + Words({30, 40}) + "\x05\x06" +
+           Words({1, 2, 3, 4, 5}) + "\x07\x08\x09" + Words({-1, -2, -3, -4, -5}) + "\x0a\x0b" +
+           Words({-1, -1});
+}
+
+TEST(SymbolRecord, AWholeRecordReadsEveryField) {
+    Library library(kTexts, WholeRecord());
+    ASSERT_EQ(library.Read(kAreas), RecordRead::kWhole);
     const SymbolRecord& r = library.record;
     EXPECT_EQ(r.x_extent, 120);
     EXPECT_EQ(r.y_extent, -80);
-    ASSERT_EQ(r.points.size(), 3u);
-    EXPECT_EQ(r.points[0].x, 10);
+    ASSERT_EQ(r.points.size(), 1u);
     EXPECT_EQ(r.points[0].y, -20);
-    EXPECT_EQ(r.points[1].x, 30);
-    EXPECT_EQ(r.points[1].y, -1); // a single byte left is no word
-    EXPECT_EQ(r.points[2].x, -1);
-    EXPECT_EQ(r.points[2].y, -1);
-    ASSERT_EQ(r.four_values.size(), 2u);
-    for (const FourValueRecord& f : r.four_values) {
-        EXPECT_EQ(f.x, -1);
-        EXPECT_EQ(f.y, -1);
-        EXPECT_EQ(f.a, 255);
-        EXPECT_EQ(f.b, 255);
-    }
+    ASSERT_EQ(r.four_values.size(), 1u);
+    EXPECT_EQ(r.four_values[0].b, 6);
     ASSERT_EQ(r.eight_values.size(), 1u);
-    EXPECT_EQ(std::vector<int16_t>(r.eight_values[0].w, r.eight_values[0].w + 5),
-              std::vector<int16_t>(5, -1));
-    EXPECT_EQ(std::vector<uint8_t>(r.eight_values[0].c, r.eight_values[0].c + 3),
-              std::vector<uint8_t>(3, 255));
-    ASSERT_EQ(r.attributes.size(), 2u);
-    for (const AttributeRecord& a : r.attributes) {
-        EXPECT_EQ(a.b1, 255);
-        EXPECT_EQ(a.name_offset, -1);
-        EXPECT_EQ(a.value_offset, -1);
-        EXPECT_EQ(a.name, "NAMEWORD");
-        EXPECT_EQ(a.value, "VALWORD");
+    EXPECT_EQ(r.eight_values[0].c[2], 9);
+    ASSERT_EQ(r.attributes.size(), 1u);
+    EXPECT_EQ(r.attributes[0].w[4], -5);
+    EXPECT_EQ(r.attributes[0].b2, 11);
+    EXPECT_EQ(r.attributes[0].name, "NAMEWORD");
+    EXPECT_EQ(r.attributes[0].value, "VALWORD");
+}
+
+TEST(SymbolRecord, TheEndOfTheFileAnywhereInTheRecordCutsIt) {
+    const std::string record = WholeRecord();
+    // Every length short of the whole record: inside the counts, the
+    // extents, each list element and the attribute's text offsets.
+    for (size_t length = 0; length < record.size(); ++length) {
+        Library library(kTexts, record.substr(0, length));
+        EXPECT_EQ(library.Read(kAreas), RecordRead::kCut) << length;
+        EXPECT_EQ(library.Read(kAreas, RecordLists::Skip), RecordRead::kCut) << length;
+    }
+    // The texts, behind the record: a name or a value that lies past the
+    // end, or that the end of the file ends, is cut too. Areas are given
+    // from the end of the record.
+    const struct {
+        const char* what;
+        std::string texts;
+        uint32_t name_area, value_area;
+        RecordRead read;
+    } texts[] = {
+        {"both texts in the file", kTexts, 1, 10, RecordRead::kWhole},
+        {"name past the end", kTexts, 400, 10, RecordRead::kCut},
+        {"value past the end", kTexts, 1, 400, RecordRead::kCut},
+        {"value ended by the end of the file", "NAMEWORD VALWORD", 1, 10, RecordRead::kCut},
+    };
+    for (const auto& c : texts) {
+        BytesFile file(record + c.texts);
+        Stream names(std::fopen(file.path().c_str(), "rb"), std::fclose);
+        Stream values(std::fopen(file.path().c_str(), "rb"), std::fclose);
+        LibraryReader records(file.get()), name_reader(names.get()), value_reader(values.get());
+        const uint32_t end = static_cast<uint32_t>(record.size());
+        SymbolRecord read;
+        EXPECT_EQ(ReadSymbolRecord(records, name_reader, value_reader,
+                                   TextAreas{end + c.name_area, end + c.value_area}, read),
+                  c.read)
+            << c.what;
     }
 }
 
-TEST(SymbolRecord, LargestCountsPastTheEndGiveFullLists) {
-    Library library(kTexts, Words({32767, 32767, 32767, 32767, 5, 6}));
-    ASSERT_TRUE(library.Read(kAreas));
-    const SymbolRecord& r = library.record;
-    ASSERT_EQ(r.points.size(), 32767u);
-    ASSERT_EQ(r.four_values.size(), 32767u);
-    ASSERT_EQ(r.eight_values.size(), 32767u);
-    ASSERT_EQ(r.attributes.size(), 32767u);
-    EXPECT_EQ(r.points.back().y, -1);
-    EXPECT_EQ(r.four_values.back().b, 255);
-    EXPECT_EQ(r.eight_values.back().c[2], 255);
-    EXPECT_EQ(r.attributes.back().w[4], -1);
-    EXPECT_EQ(r.attributes.back().value, "VALWORD");
+TEST(SymbolRecord, LargestCountsPastTheEndStopAtTheFirstMissingElement) {
+    // Counts far beyond the file's end cost one element each, not 32767.
+    for (const RecordLists lists : {RecordLists::Keep, RecordLists::Skip}) {
+        Library library(kTexts, Words({32767, 32767, 32767, 32767, 5, 6}));
+        EXPECT_EQ(library.Read(kAreas, lists), RecordRead::kCut);
+        EXPECT_LE(library.record.points.size(), 1u); // the one element tried
+        EXPECT_TRUE(library.record.attributes.empty());
+    }
 }
 
 TEST(SymbolRecord, SkippedListsLeaveTheExtentsOnly) {
-    Library library(kTexts, Words({2, 32767, 1, 3, 7, -9, 1, 2, 3}));
-    ASSERT_TRUE(library.Read(kAreas));
-    ASSERT_TRUE(library.Read(kAreas, RecordLists::Skip));
+    Library library(kTexts, WholeRecord());
+    ASSERT_EQ(library.Read(kAreas), RecordRead::kWhole);
+    ASSERT_EQ(library.Read(kAreas, RecordLists::Skip), RecordRead::kWhole);
     const SymbolRecord& r = library.record;
-    EXPECT_EQ(r.x_extent, 7);
-    EXPECT_EQ(r.y_extent, -9);
+    EXPECT_EQ(r.x_extent, 120);
+    EXPECT_EQ(r.y_extent, -80);
     EXPECT_TRUE(r.points.empty());
     EXPECT_TRUE(r.four_values.empty());
     EXPECT_TRUE(r.eight_values.empty());
     EXPECT_TRUE(r.attributes.empty());
 }
 
-TEST(SymbolRecord, FailsOnATooLongTextPastTheEnd) {
+TEST(SymbolRecord, FailsOnATooLongText) {
     // The name area holds 64 bytes at the offset -1 reaches.
     for (const RecordLists lists : {RecordLists::Keep, RecordLists::Skip}) {
-        Library library(std::string(64, 'n'), Words({0, 0, 0, 32767, 0, 0}));
-        EXPECT_FALSE(library.Read(TextAreas{1, 1}, lists));
+        Library library(std::string(64, 'n') + " ", WholeRecord());
+        EXPECT_EQ(library.Read(TextAreas{1, 1}, lists), RecordRead::kTextTooLong);
     }
 }
 

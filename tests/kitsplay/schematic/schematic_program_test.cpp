@@ -18,14 +18,21 @@ TEST(SchematicProgram, BareNameReadsQllibAndWritesSch) {
     folder.Write("SCH/.keep", "");
     ProgramResult result = RunKitsplay(folder.path(), {"/c", "/p", "lib"});
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_EQ(folder.Read("SCH/LIB.sch"), Golden("schematic/golden", "demo_placed.sch"));
-    EXPECT_NE(result.output.find("Opening library QLLIB\\LIB.lib\r\n"
-                                 "Creating sch-file SCH\\LIB.sch\r\n"
-                                 "\r\nTotal number of symbols : 4\r\n\r\n"
-                                 "\r\nCalculating board size, determined at (2998, 2160)\r\n"),
+    // The sheet records the argument upper-cased; on Linux the paths keep
+    // its spelling.
+    EXPECT_EQ(folder.Read(ByBuild("SCH/LIB.sch", "SCH/lib.sch")),
+              Golden("schematic/golden", "demo_placed.sch"));
+    EXPECT_NE(result.output.find(
+                  ByBuild("Opening library QLLIB\\LIB.lib\r\n"
+                          "Creating sch-file SCH\\LIB.sch\r\n",
+                          "Opening library QLLIB/lib.lib\r\n"
+                          "Creating sch-file SCH/lib.sch\r\n") +
+                  std::string("\r\nTotal number of symbols : 4\r\n\r\n"
+                              "\r\nCalculating board size, determined at (2998, 2160)\r\n")),
               std::string::npos)
         << result.output;
     EXPECT_FALSE(folder.Exists("SCH/LIB.S$$"));
+    EXPECT_FALSE(folder.Exists("SCH/lib.S$$"));
 }
 
 TEST(SchematicProgram, PathArgumentPutsTheSheetBesideTheLibrary) {
@@ -45,7 +52,8 @@ TEST(SchematicProgram, MalformedLibrariesEndWithStatusOne) {
         const char* what;
         std::string library, message;
     } cases[] = {
-        {"line feed in the signature", line_feed, "Not an Quillon library : PARTS\\LIB.LIB\r\n"},
+        {"line feed in the signature", line_feed,
+         "Not an Quillon library : " + Shown("PARTS\\LIB.LIB") + "\r\n"},
         {"directory cut short", DemoLibrary().substr(0, 50), "Error in reading library.\r\n"},
     };
     for (const auto& c : cases) {

@@ -125,7 +125,7 @@ TEST(SchematicRun, SymbolsTooBigForAnyTrialPageUseTheLargest) {
         << run.console;
 }
 
-TEST(SchematicRun, ShortRecordsReadAllOnesBits) {
+TEST(SchematicRun, RecordsCutShortAreLeftOut) {
     SchematicLibrary far;
     far.symbols.resize(1);
     far.symbols[0].name = "FAR";
@@ -140,19 +140,20 @@ TEST(SchematicRun, ShortRecordsReadAllOnesBits) {
         Library("symbol CUT\nextent 5 6\nfour 10 20 1 2\n").substr(0, record + 14);
     struct {
         const char* what;
-        std::string library, block;
+        std::string library;
     } cases[] = {
-        {"record past the end", BuildSchematicLibrary(far),
-         "*SFAR\r\n-1 -1\r\n;\r\n;\r\n;\r\n\r\n;\r\n"},
-        {"record cut after a word", cut, "*SCUT\r\n5 6\r\n;\r\n255,255,10,-1;\r\n;\r\n\r\n;\r\n"},
-        {"texts out of reach", BuildSchematicLibrary(texts_missing),
-         "*ST\r\n0 0\r\n;\r\n;\r\n;\r\n1 2 3 4 5 6 7 =\r\n;\r\n"},
+        {"record past the end", BuildSchematicLibrary(far)},
+        {"record cut after a word", cut},
+        {"texts out of reach", BuildSchematicLibrary(texts_missing)},
     };
     for (const auto& c : cases) {
         SheetRunner runner;
         SheetRun run = runner.Run(c.library, false);
-        EXPECT_EQ(run.status, 0) << c.what;
-        EXPECT_EQ(run.sheet, kHeaderWithoutPlace + c.block + kClosing) << c.what;
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_EQ(run.sheet, kHeaderWithoutPlace + kClosing) << c.what;
+        EXPECT_NE(run.console.find("\r\nTotal number of symbols : 0\r\n"), std::string::npos)
+            << c.what;
+        EXPECT_FALSE(run.temp_exists) << c.what;
     }
 }
 

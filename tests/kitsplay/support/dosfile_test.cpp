@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "common/file_bytes.h"
@@ -67,8 +69,7 @@ TEST_F(DosFile, WhatCannotBeFound) {
     EXPECT_EQ(DosOpen(Dos("NOLIB\\X.LIB").c_str(), "wb"), nullptr); // no such folder
     EXPECT_FALSE(folder_.Exists("NOLIB"));
     EXPECT_EQ(DosOpen(Dos("LIB\\Y.LIB").c_str(), "rb"), nullptr);
-    EXPECT_EQ(DosOpen("C:\\LIB\\X.LIB", "rb"), nullptr); // drives mean nothing here
-    EXPECT_EQ(DosOpen("C:X.LIB", "wb"), nullptr);
+    EXPECT_EQ(DosOpen("C:\\LIB\\X.LIB", "rb"), nullptr); // a folder "C:" is not here
     EXPECT_EQ(DosOpen("", "rb"), nullptr);
     EXPECT_FALSE(FileExists("C:\\"));
     EXPECT_FALSE(FileExists(Dos("ODD?.LIB").c_str()));
@@ -76,7 +77,15 @@ TEST_F(DosFile, WhatCannotBeFound) {
     EXPECT_FALSE(FileExists(Dos("LIB\\Y.LIB").c_str()));
     std::string real;
     EXPECT_FALSE(DosResolve(Dos("NOLIB\\X.LIB").c_str(), real));
-    EXPECT_FALSE(DosResolve("C:X.LIB", real));
+    EXPECT_EQ(OpenFailureReason(Dos("NOLIB\\SUB\\X.LIB").c_str(), ENOENT),
+              "the folder " + Dos("NOLIB") + " does not exist");
+    EXPECT_EQ(OpenFailureReason(Dos("LIB\\Y.LIB").c_str(), ENOENT), std::strerror(ENOENT));
+}
+
+// On Linux a drive is a name like any other.
+TEST_F(DosFile, ADriveIsAName) {
+    folder_.Write("c:x.lib", "x");
+    EXPECT_EQ(ReadAndClose(DosOpen(Dos("C:X.LIB").c_str(), "rb")), "x");
 }
 
 } // namespace

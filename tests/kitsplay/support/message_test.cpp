@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "common/child_process.h"
+#include "common/run_program.h"
 #include "common/stdout_capture.h"
+#include "model/paths.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -23,13 +26,22 @@ TEST(PrintMessage, WritesTheFormattedTextAsItStands) {
               "done\n");
 }
 
-TEST(PrintMessage, OnlyFormattedMessagesAreCutTo255) {
-    const std::string plain(300, 'a');
-    const std::string formatted = std::string(300, 'b') + "%d";
+// 255 characters on Windows; on Linux room for the longest path besides.
+TEST(PrintMessage, OnlyFormattedMessagesAreCut) {
+    EXPECT_EQ(kConsoleMessageMax, kWindowsBuild ? 255u : 255u + PATH_MAX);
+    const std::string plain(kConsoleMessageMax + 45, 'a');
+    const std::string formatted = std::string(kConsoleMessageMax + 45, 'b') + "%d";
     StdoutCapture capture;
     PrintMessage(plain.c_str());
     PrintMessage(formatted.c_str(), 1);
-    EXPECT_EQ(capture.Finish(), plain + std::string(255, 'b'));
+    EXPECT_EQ(capture.Finish(), plain + std::string(kConsoleMessageMax, 'b'));
+}
+
+TEST(PrintMessage, ShowsAPathOfTheLongestLengthWhole) {
+    const std::string path(kPathMax, 'p');
+    StdoutCapture capture;
+    PrintMessage("Cannot create %s.\r\n", path.c_str());
+    EXPECT_EQ(capture.Finish(), "Cannot create " + path + ".\r\n");
 }
 
 TEST(PrintMessage, ACharacterZeroEndsTheMessage) {

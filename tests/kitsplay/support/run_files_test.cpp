@@ -58,7 +58,7 @@ struct Mode {
     static std::string Shown(std::string path) {
         for (char& c : path)
             if (c == '/') c = '\\';
-        return path;
+        return ::Shown(path);
     }
 };
 
@@ -104,7 +104,7 @@ const std::string& CompleteDesign(const Mode& mode) {
         TempFolder folder;
         folder.Write(mode.Library(), LargeLibrary(mode));
         folder.Write(std::string(mode.design_dir) + "/.keep", "");
-        EXPECT_EQ(RunKitsplay(folder.path(), {mode.option, "/P", "lib"}).status, 0);
+        EXPECT_EQ(RunKitsplay(folder.path(), {mode.option, "/P", "LIB"}).status, 0);
         design = folder.Read(mode.Design());
     }
     return design;
@@ -200,11 +200,13 @@ TEST(RunFaults, TheLibraryIsNeverAFileTheRunWrites) {
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        const std::string library = c.mode.option[1] == 'B' ? BoardLibraryBytes("shape A\n") : [] {
-            SchematicLibrary one;
-            one.symbols.resize(1);
-            return BuildSchematicLibrary(one);
-        }();
+        const std::string library =
+            c.mode.option[1] == 'B' ? BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n")
+                                    : [] {
+                                          SchematicLibrary one;
+                                          one.symbols.resize(1);
+                                          return BuildSchematicLibrary(one);
+                                      }();
         folder.Write(c.stored, library);
         folder.Write("X/.keep", "");
         if (!c.setup.empty()) folder.Write(c.mode.setup_file, c.setup);
@@ -219,7 +221,7 @@ TEST(RunFaults, TheLibraryIsNeverAFileTheRunWrites) {
         ProgramResult result = RunKitsplay(folder.path(), {c.mode.option, "/P", c.arg});
         EXPECT_EQ(result.status, 1) << c.what;
         EXPECT_EQ(Tail(result.output, c.refused.size() + 17),
-                  "Cannot create " + c.refused + ".\r\n")
+                  "Cannot create " + Shown(c.refused) + ".\r\n")
             << c.what << "\n"
             << result.output;
         EXPECT_EQ(folder.Read(c.stored), library) << c.what;
@@ -299,7 +301,7 @@ TEST(RunFaults, AFailedRunKeepsTheEarlierDesign) {
             Prepare(folder, *mode);
             c.fault(folder, *mode);
             const std::string library = folder.Read(mode->Library());
-            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"},
+            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "LIB"},
                                                c.output_to_temp ? folder.File(mode->Temp()) : "");
             if (c.output_to_temp) result.output = folder.Read(mode->Temp());
             std::string message = c.named == "library"
@@ -336,7 +338,7 @@ TEST(RunFaults, ASecondRunOnTheSameDesignIsRefused) {
             // The run that holds the design is writing its stand-in.
             HeldFile held(folder.File(mode->Temp()));
             folder.Write(mode->StandIn(), "being written");
-            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"});
+            ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "LIB"});
             EXPECT_EQ(result.status, 1) << mode->option;
             const std::string refusal = "Cannot create " + Mode::Shown(mode->Temp()) + ".\r\n";
             EXPECT_EQ(Tail(result.output, refusal.size()), refusal) << mode->option;
@@ -344,7 +346,7 @@ TEST(RunFaults, ASecondRunOnTheSameDesignIsRefused) {
             EXPECT_EQ(folder.Read(mode->StandIn()), "being written") << mode->option;
         }
         // Once the other run has ended its leftover is taken up.
-        EXPECT_EQ(RunKitsplay(folder.path(), {mode->option, "/P", "lib"}).status, 0);
+        EXPECT_EQ(RunKitsplay(folder.path(), {mode->option, "/P", "LIB"}).status, 0);
         EXPECT_EQ(folder.Read(mode->Design()), CompleteDesign(*mode)) << mode->option;
         EXPECT_FALSE(fs::exists(folder.File(mode->Temp()))) << mode->option;
         EXPECT_FALSE(fs::exists(folder.File(mode->StandIn()))) << mode->option;
@@ -384,8 +386,9 @@ TEST(RunFaults, TwoRunsAtOnceNeverMix) {
         const ProgramResult result[2] = {first.Wait(), second.Wait()};
         const std::string* own[2] = {&design_of[k], &design_of[1 - k]};
         const std::string refusal[2] = {
-            "Cannot create " + first_arg.substr(0, first_arg.find('\\')) + "\\LIB.D$$.\r\n",
-            "Cannot create PARTS\\LIB.D$$.\r\n"};
+            "Cannot create " + Shown(first_arg.substr(0, first_arg.find('\\')) + "\\LIB.D$$") +
+                ".\r\n",
+            "Cannot create " + Shown("PARTS\\LIB.D$$") + ".\r\n"};
         std::vector<const std::string*> possible;
         for (int run = 0; run < 2; ++run) {
             if (result[run].status == 0) {
@@ -433,7 +436,7 @@ TEST(RunFaults, FaultsInTheMiddleOfARun) {
             TempFolder folder;
             Prepare(folder, *mode);
             const std::string library = folder.Read(mode->Library());
-            RunningKitsplay run(folder.path(), {mode->option, "/P", "lib"}, c.limits);
+            RunningKitsplay run(folder.path(), {mode->option, "/P", "LIB"}, c.limits);
             if (c.signal != 0 || c.close_output) {
                 ASSERT_TRUE(run.ReadUntil(" " + Mode::Shown(mode->Design()) + "\r\n"));
                 if (c.close_output)
@@ -471,7 +474,7 @@ TEST(RunFaults, TheNewDesignTakesTheEarliersPlace) {
     fs::create_symlink("../KEEP/REAL.ddf", folder.File(kBoard.Design()));
     fs::permissions(folder.File("KEEP/REAL.ddf"),
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "lib"}).status, 0);
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "LIB"}).status, 0);
     EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
     EXPECT_EQ(folder.Read("KEEP/REAL.ddf"), CompleteDesign(kBoard));
     EXPECT_EQ(fs::status(folder.File("KEEP/REAL.ddf")).permissions(),
@@ -482,14 +485,14 @@ TEST(RunFaults, TheNewDesignTakesTheEarliersPlace) {
     // A link to a design not made yet is followed too, and one into a
     // folder that does not exist is refused; the link stays either way.
     fs::remove(folder.File("KEEP/REAL.ddf"));
-    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "lib"}).status, 0);
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "LIB"}).status, 0);
     EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
     EXPECT_EQ(folder.Read("KEEP/REAL.ddf"), CompleteDesign(kBoard));
     fs::remove(folder.File(kBoard.Design()));
     fs::create_symlink("../GONE/REAL.ddf", folder.File(kBoard.Design()));
-    ProgramResult result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
+    ProgramResult result = RunKitsplay(folder.path(), {"/B", "/P", "LIB"});
     EXPECT_EQ(result.status, 1);
-    const std::string refusal = "Cannot create PCBS\\LIB.ddf.\r\n";
+    const std::string refusal = "Cannot create " + Shown("PCBS\\LIB.ddf") + ".\r\n";
     EXPECT_EQ(Tail(result.output, refusal.size()), refusal) << result.output;
     EXPECT_TRUE(fs::is_symlink(folder.File(kBoard.Design())));
     for (const char* left : {"PCBS/LIB.D$$", "PCBS/LIB.DD$", "KEEP/REAL.D$$", "KEEP/REAL.DD$"})
@@ -500,14 +503,14 @@ TEST(RunFaults, AKilledRunLeavesAtMostTemporaryFiles) {
     TempFolder folder;
     Prepare(folder, kBoard);
     {
-        RunningKitsplay run(folder.path(), {"/B", "/P", "lib"});
+        RunningKitsplay run(folder.path(), {"/B", "/P", "LIB"});
         ASSERT_TRUE(run.ReadUntil("Creating ddf-file"));
         run.Signal(SIGKILL);
         EXPECT_EQ(run.Wait().status, 128 + SIGKILL);
     }
     EXPECT_EQ(folder.Read(kBoard.Design()), kEarlier);
     // The next run takes up what was left.
-    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "lib"}).status, 0);
+    EXPECT_EQ(RunKitsplay(folder.path(), {"/B", "/P", "LIB"}).status, 0);
     EXPECT_EQ(folder.Read(kBoard.Design()), CompleteDesign(kBoard));
     EXPECT_FALSE(fs::exists(folder.File(kBoard.Temp())));
     EXPECT_FALSE(fs::exists(folder.File(kBoard.StandIn())));
@@ -516,15 +519,17 @@ TEST(RunFaults, AKilledRunLeavesAtMostTemporaryFiles) {
 TEST(RunFaults, TheDesignFolderRemovedInTheMiddle) {
     TempFolder folder;
     Prepare(folder, kBoard);
-    RunningKitsplay run(folder.path(), {"/B", "/P", "lib"});
+    RunningKitsplay run(folder.path(), {"/B", "/P", "LIB"});
     ASSERT_TRUE(run.ReadUntil("Creating ddf-file"));
     run.Signal(SIGSTOP);
     fs::remove_all(folder.File(kBoard.design_dir));
     run.Signal(SIGCONT);
     ProgramResult result = run.Wait();
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.output.find("Error writing PCBS\\LIB.ddf\r\n") != std::string::npos ||
-                result.output.find("Cannot create PCBS\\LIB.ddf.\r\n") != std::string::npos)
+    EXPECT_TRUE(result.output.find("Error writing " + Shown("PCBS\\LIB.ddf") + "\r\n") !=
+                    std::string::npos ||
+                result.output.find("Cannot create " + Shown("PCBS\\LIB.ddf") + ".\r\n") !=
+                    std::string::npos)
         << result.output;
     EXPECT_FALSE(fs::exists(folder.File(kBoard.design_dir)));
 }
@@ -539,11 +544,13 @@ TEST(RunFaults, MemoryThatRunsOut) {
     constexpr int kNotStarted = 127;
     for (const Mode* mode : {&kBoard, &kSchematic}) {
         TempFolder folder;
-        folder.Write(mode->Library(), mode->option[1] == 'B' ? BoardLibraryBytes("shape A\n")
-                                                             : BuildSchematicLibrary({}));
+        folder.Write(mode->Library(),
+                     mode->option[1] == 'B'
+                         ? BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n")
+                         : BuildSchematicLibrary({}));
         auto run = [&](rlim_t limit) {
             folder.Write(mode->Design(), kEarlier);
-            return RunningKitsplay(folder.path(), {mode->option, "/P", "lib"}, {{RLIMIT_AS, limit}})
+            return RunningKitsplay(folder.path(), {mode->option, "/P", "LIB"}, {{RLIMIT_AS, limit}})
                 .Wait();
         };
         // The smallest limit at which the program starts, to 4 KB.
@@ -589,10 +596,10 @@ TEST(RunFaults, AFullDiskKeepsTheEarlierDesign) {
             GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
         Mounted mounted{design_dir};
         folder.Write(mode->Design(), kEarlier);
-        ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "lib"});
+        ProgramResult result = RunKitsplay(folder.path(), {mode->option, "/P", "LIB"});
         EXPECT_EQ(result.status, 1) << mode->option;
-        EXPECT_NE(result.output.find(mode->option[1] == 'B' ? "Error writing PCBS\\LIB."
-                                                            : "Cannot write SCH\\LIB."),
+        EXPECT_NE(result.output.find(mode->option[1] == 'B' ? "Error writing " + Shown("PCBS\\LIB.")
+                                                            : "Cannot write " + Shown("SCH\\LIB.")),
                   std::string::npos)
             << result.output;
         EXPECT_EQ(folder.Read(mode->Design()), kEarlier) << mode->option;
@@ -616,7 +623,7 @@ TEST(RunFaults, ALookAtTheDesignDoesNotFailTheRunReplacingIt) {
     ProgramResult result;
     std::atomic<bool> ended{false};
     std::thread run([&] {
-        result = RunKitsplay(folder.path(), {"/B", "/P", "lib"});
+        result = RunKitsplay(folder.path(), {"/B", "/P", "LIB"});
         ended = true;
     });
     // Let go once the whole design is written under its stand-in name.

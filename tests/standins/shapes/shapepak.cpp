@@ -4,7 +4,12 @@
 // Exit status 0 when the library was written; 1 when it was not, which
 // leaves it as it was; 2 for a command line it cannot follow. Besides its
 // start (standin_record.h) it notes the library's size as it found it.
+//
+// SHAPEPAK_FAULT plays a compiler that goes wrong: "part" writes the first
+// half of the library and exits 1 (a full disk), "nothing" exits 0 without
+// writing anything.
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -45,10 +50,15 @@ int main(int argc, char** argv) {
     if (shapes.empty()) return Fail("the designs hold no shapes; " + job.library + " is unchanged");
 
     bytes = LibraryBytes(shapes);
+    const char* fault = std::getenv("SHAPEPAK_FAULT");
+    const std::string played = fault != nullptr ? fault : "";
+    if (played == "nothing") return 0;
+    if (played == "part") bytes.resize(bytes.size() / 2);
     std::ofstream out(job.library, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) return Fail("cannot write " + job.library);
+    if (played == "part") return Fail("the disk is full; " + job.library + " is cut short");
     std::cout << shapes.size() << (shapes.size() == 1 ? " shape" : " shapes") << " written to "
               << job.library << "\n";
     return 0;

@@ -7,10 +7,14 @@
 // name and only then takes LISTING's name, so whoever waits for LISTING to
 // appear finds it whole. Exit status 0 when the listing was written, 1 when
 // not, 2 for a wrong command line; messages go to standard error.
+//
+// SHAPERPT_DELAY plays a slow lister: it waits that many milliseconds
+// before it writes, and notes in its record when it wrote.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -41,6 +45,9 @@ int main(int argc, char** argv) {
     if (scratch) std::fclose(scratch);
     if (!text) return Fail(library + " cannot be listed");
 
+    if (const char* delay = std::getenv("SHAPERPT_DELAY"))
+        Sleep(static_cast<DWORD>(std::strtoul(delay, nullptr, 10)));
+
     const std::string partial = listing + ".$$$";
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out << *text;
@@ -49,5 +56,6 @@ int main(int argc, char** argv) {
         DeleteFileA(partial.c_str());
         return Fail("cannot write " + listing);
     }
+    RecordNote("wrote " + listing);
     return 0;
 }

@@ -11,4 +11,12 @@ TEST(HelpTextForDisplayTest, EveryLineEndBecomesCarriageReturnLineFeed) {
     EXPECT_EQ(HelpTextForDisplay(""), "");
 }
 
+TEST(LongestLineColumnsTest, CountsTheCharactersOfTheLongestLine) {
+    EXPECT_EQ(LongestLineColumns(""), 0u);
+    EXPECT_EQ(LongestLineColumns("abc"), 3u);
+    EXPECT_EQ(LongestLineColumns("ab\r\nabcd\r\nc"), 4u);
+    EXPECT_EQ(LongestLineColumns("abcde\r\n"), 5u);
+    EXPECT_EQ(LongestLineColumns("\r\n\r\nxy\r\n"), 2u);
+}
+
 } // namespace

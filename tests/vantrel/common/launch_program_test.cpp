@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "common/child_process.h"
+#include "common/process_job.h"
 #include "common/suite_programs.h"
 #include "wait_until.h"
 
@@ -24,6 +26,17 @@ TEST(LaunchProgramTest, FailuresGiveTheSystemsCode) {
     EXPECT_EQ(LaunchProgram(TempFolder() + "no_such_program.exe \"C:\\My Designs\\amp.tssch\""),
               static_cast<uint32_t>(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(LaunchProgram(""), static_cast<uint32_t>(ERROR_INVALID_PARAMETER));
+    // Longer than the system takes: never started cut short.
+    EXPECT_EQ(LaunchProgram("cmd.exe /c rem " + std::string(40000, 'a')),
+              static_cast<uint32_t>(ERROR_FILENAME_EXCED_RANGE));
+}
+
+TEST(ChildProcessTest, TellsTheExitStatusOnceEnded) {
+    ChildProcess child;
+    EXPECT_EQ(child.ExitStatus(), std::nullopt);
+    ASSERT_EQ(child.Start("cmd.exe /c exit 7", std::string(), SW_HIDE), 0u);
+    ASSERT_EQ(child.Wait(30000), ChildProcess::WaitResult::Ended);
+    EXPECT_EQ(child.ExitStatus(), 7u);
 }
 
 // The stand-in editor, copied into a folder whose name has a space.
@@ -101,6 +114,25 @@ TEST_F(LaunchStandInTest, ChildProcessRunsInTheGivenFolder) {
     in.close();
     DeleteFileA((folder + "\\where.txt").c_str());
     EXPECT_EQ(where.substr(0, folder.size()), folder);
+}
+
+// The system shell starts the stand-in and ends; the stand-in, started by a
+// program of the job, belongs to it and ends with it.
+TEST_F(LaunchStandInTest, AJobEndsWhatItsProgramsStarted) {
+    ProcessJob job;
+    EXPECT_FALSE(job.IsRunning());
+    ChildProcess shell;
+    ASSERT_EQ(shell.Start("cmd.exe /c \"\"" + program + "\"\"", folder, SW_HIDE, job.Renew()), 0u);
+    HWND window = nullptr;
+    ASSERT_TRUE(rig::WaitUntil([&] {
+        window = FindWindowA(kSchematicEditor.windowClass, nullptr);
+        return window != nullptr;
+    }));
+    EXPECT_TRUE(job.IsRunning());
+    EXPECT_TRUE(job.End(10000));
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_TRUE(rig::WaitUntil(
+        [] { return FindWindowA(kSchematicEditor.windowClass, nullptr) == nullptr; }));
 }
 
 } // namespace

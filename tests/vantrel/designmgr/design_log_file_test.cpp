@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "sparse_file.h"
+
 namespace {
 
 class DesignLogFileTest : public testing::Test {
@@ -51,9 +53,10 @@ TEST_F(DesignLogFileTest, MissingLogIsQuiet) {
         called = true;
         return true;
     });
-    EXPECT_FALSE(result.read);
+    EXPECT_EQ(result.state, DesignLogState::Missing);
     EXPECT_FALSE(called);
-    EXPECT_FALSE(ReadDesignLog("", [](std::string_view) { return true; }).read);
+    EXPECT_EQ(ReadDesignLog("", [](std::string_view) { return true; }).state,
+              DesignLogState::Missing);
 }
 
 TEST_F(DesignLogFileTest, ReadsWholeTextAndDeletesOnlyWhenAsked) {
@@ -64,13 +67,13 @@ TEST_F(DesignLogFileTest, ReadsWholeTextAndDeletesOnlyWhenAsked) {
 
     std::string seen;
     DesignLogRead result = Read(false, &seen);
-    EXPECT_TRUE(result.read);
+    EXPECT_EQ(result.state, DesignLogState::Read);
     EXPECT_FALSE(result.deleted);
     EXPECT_EQ(seen, log);
     EXPECT_EQ(Content(), log);
 
     result = Read(true);
-    EXPECT_TRUE(result.read);
+    EXPECT_EQ(result.state, DesignLogState::Read);
     EXPECT_TRUE(result.deleted);
     EXPECT_FALSE(Exists());
 }
@@ -81,10 +84,10 @@ TEST_F(DesignLogFileTest, LogHeldByAnotherProgramIsLeftAlone) {
     const HANDLE writer = CreateFileA(path_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(Read(true).read);
+    EXPECT_EQ(Read(true).state, DesignLogState::Busy);
     CloseHandle(writer);
     EXPECT_EQ(Content(), "a,b,12,c,C:\\amp.ddf\r\n");
-    EXPECT_TRUE(Read(true).read) << "read once the writer has let go";
+    EXPECT_EQ(Read(true).state, DesignLogState::Read) << "read once the writer has let go";
 }
 
 TEST_F(DesignLogFileTest, LogThatCannotBeDeletedIsStillRead) {
@@ -92,10 +95,42 @@ TEST_F(DesignLogFileTest, LogThatCannotBeDeletedIsStillRead) {
     SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_READONLY);
     std::string seen;
     const DesignLogRead result = Read(true, &seen);
-    EXPECT_TRUE(result.read);
+    EXPECT_EQ(result.state, DesignLogState::Read);
     EXPECT_FALSE(result.deleted);
     EXPECT_EQ(seen, "a,b,1,c,C:\\amp.sch\r\n");
     EXPECT_TRUE(Exists());
+}
+
+// A log of the limit is read; one byte more, or a sparse log of 64 GB, is
+// never read (not even asked about) and is deleted, unless it cannot be.
+TEST_F(DesignLogFileTest, ALogLargerThanTheLimitIsNotRead) {
+    struct Case {
+        uint64_t size;
+        bool readOnly;
+        DesignLogState state;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {kDesignLogLimit, false, DesignLogState::Read, true},
+        {kDesignLogLimit + 1, false, DesignLogState::TooLarge, true},
+        {uint64_t{64} << 30, false, DesignLogState::TooLarge, true},
+        {uint64_t{64} << 30, true, DesignLogState::TooLarge, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        SetUp();
+        ASSERT_TRUE(WriteSparseFile(path_, c.size));
+        if (c.readOnly) SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_READONLY);
+        size_t seen = 0;
+        const DesignLogRead result = ReadDesignLog(path_, [&](std::string_view text) {
+            seen = text.size();
+            return true;
+        });
+        EXPECT_EQ(result.state, c.state);
+        EXPECT_EQ(result.deleted, c.deleted);
+        EXPECT_EQ(Exists(), !c.deleted);
+        EXPECT_EQ(seen, c.state == DesignLogState::Read ? c.size : 0u);
+    }
 }
 
 // A writer that keeps appending while the log is read and deleted over and

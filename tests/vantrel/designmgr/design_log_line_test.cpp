@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{std::string("a,b,1,d,C:\\a\0b.sch", 18), false, 0, ""},
                     LineCase{"a,b,1,d,C:\\a\x1b.sch", false, 0, ""},
                     LineCase{"a,b,1,d,C:\\a\x7f.sch", false, 0, ""},
+                    // 260 characters are too many for a Windows path, 259 are not.
+                    LineCase{"a,b,1,d,C:\\" + std::string(253, 'a') + ".sch", false, 0, ""},
+                    LineCase{"a,b,1,d,C:\\" + std::string(1000000, 'a'), false, 0, ""},
+                    LineCase{"a,b,1,d,C:\\" + std::string(252, 'a') + ".sch  ", true, 1,
+                             "C:\\" + std::string(252, 'a') + ".sch"},
                     // Quotes in the other fields do no harm.
                     LineCase{"\"a\",b,1,\"d\",C:\\amp.sch", true, 1, "C:\\amp.sch"},
                     // Bytes of double-byte and accented characters are path characters.

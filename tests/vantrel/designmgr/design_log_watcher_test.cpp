@@ -1,5 +1,6 @@
 // The watcher's pass from the log on disk to the project and the main
 // window, with a main window that notes what it is asked to do.
+#include "designmgr/design_log_file.h"
 #include "designmgr/design_manager_page.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/shell_window.h"
 #include "common/suite_settings.h"
 #include "projects/project_data.h"
+#include "sparse_file.h"
 
 namespace {
 
@@ -43,10 +46,22 @@ class DesignLogWatcherTest : public testing::Test {
         settings_.designManagerActive = true;
         DeleteFileA(log_.c_str());
     }
-    void TearDown() override { DeleteFileA(log_.c_str()); }
+    void TearDown() override {
+        SetFileAttributesA(log_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(log_.c_str());
+    }
 
-    void WriteLog(const std::string& text) {
-        std::ofstream(log_, std::ios::binary | std::ios::trunc) << text;
+    void WriteLog(const std::string& text, std::ios::openmode mode = std::ios::trunc) {
+        SetFileAttributesA(log_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::ofstream(log_, std::ios::binary | mode) << text;
+    }
+    // A read-only log, which the shell reads but cannot delete.
+    void KeepLog() { SetFileAttributesA(log_.c_str(), FILE_ATTRIBUTE_READONLY); }
+    // A watcher whose results lines are noted in results_.
+    std::unique_ptr<CDesignLogWatcher> Watcher() {
+        return std::make_unique<CDesignLogWatcher>(
+            settings_, project_, window_,
+            [this](const std::string& text) { results_.push_back(text); });
     }
     bool LogExists() const { return GetFileAttributesA(log_.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -55,6 +70,7 @@ class DesignLogWatcherTest : public testing::Test {
     SuiteSettings settings_;
     ProjectData project_;
     NotingWindow window_;
+    std::vector<std::string> results_;
 };
 
 TEST_F(DesignLogWatcherTest, SwitchedOffItNeitherReadsNorDeletes) {
@@ -117,6 +133,85 @@ TEST_F(DesignLogWatcherTest, TheLogFollowedIsTheOneNamedWhenTheWindowWasBuilt) {
     page.OnTick(false);
     EXPECT_EQ(project_.schematicDesign, "C:\\amp.tssch");
     DeleteFileA(other.c_str());
+}
+
+const std::string kCheckErrors =
+    "Your board design is not checked or still contains errors. Please run the Connectivity "
+    "Check!";
+
+// A log that cannot be deleted is found again every second: its warning
+// comes to the front once, with a note that the log stays, and only lines
+// appended to it since count.
+TEST_F(DesignLogWatcherTest, ALogThatCannotBeDeletedIsActedOnOnce) {
+    WriteLog("a,b,12,c,-\r\n");
+    KeepLog();
+    const auto watcher = Watcher();
+    for (int pass = 0; pass < 3; ++pass)
+        watcher->CheckDesignLog();
+    EXPECT_EQ(window_.calls, (std::vector<std::string>{"SelectPage 1", "BringToFront"}));
+    EXPECT_EQ(results_, (std::vector<std::string>{"", kCheckErrors,
+                                                  kCheckErrors + "\n" + kLogNotDeletedNote}));
+    EXPECT_TRUE(LogExists());
+
+    // A line appended meanwhile is a new request; the note is not repeated.
+    WriteLog("a,b,6,c,-\r\n", std::ios::app);
+    KeepLog();
+    window_.calls.clear();
+    results_.clear();
+    watcher->CheckDesignLog();
+    watcher->CheckDesignLog();
+    EXPECT_EQ(window_.calls, (std::vector<std::string>{"SelectPage 1", "BringToFront"}));
+    const std::string notChecked =
+        "Your board design is not checked. Please run the DRC and/ or Connectivity Check first!";
+    EXPECT_EQ(results_, (std::vector<std::string>{"", notChecked}));
+
+    // Once it can go, it goes; a new log that cannot is noted again.
+    SetFileAttributesA(log_.c_str(), FILE_ATTRIBUTE_NORMAL);
+    WriteLog("a,b,12,c,-\r\n");
+    watcher->CheckDesignLog();
+    EXPECT_FALSE(LogExists());
+    watcher->CheckDesignLog();
+    WriteLog("a,b,12,c,-\r\n");
+    KeepLog();
+    results_.clear();
+    watcher->CheckDesignLog();
+    EXPECT_EQ(results_, (std::vector<std::string>{"", kCheckErrors,
+                                                  kCheckErrors + "\n" + kLogNotDeletedNote}));
+}
+
+// Names alone are taken over every second as before, also from a log that
+// cannot be deleted.
+TEST_F(DesignLogWatcherTest, NamesFromALogThatCannotBeDeletedCountEverySecond) {
+    WriteLog("a,b,1,c,C:\\amp.tssch\r\n");
+    KeepLog();
+    const auto watcher = Watcher();
+    for (int pass = 0; pass < 2; ++pass) {
+        project_ = ProjectData{};
+        watcher->CheckDesignLog();
+        EXPECT_TRUE(project_.modified);
+        EXPECT_EQ(project_.schematicDesign, "C:\\amp.tssch");
+    }
+    EXPECT_EQ(results_, (std::vector<std::string>{"", ""}));
+}
+
+// A log larger than the limit is never read: deleted with a note, or, when
+// it cannot be deleted, noted once and left.
+TEST_F(DesignLogWatcherTest, ALogLargerThanTheLimitIsNotRead) {
+    const auto watcher = Watcher();
+    ASSERT_TRUE(WriteSparseFile(log_, uint64_t{64} << 30));
+    watcher->CheckDesignLog();
+    EXPECT_FALSE(LogExists());
+    EXPECT_EQ(results_, std::vector<std::string>{kLogTooLargeDeletedNote});
+
+    results_.clear();
+    ASSERT_TRUE(WriteSparseFile(log_, kDesignLogLimit + 1));
+    KeepLog();
+    for (int pass = 0; pass < 3; ++pass)
+        watcher->CheckDesignLog();
+    EXPECT_TRUE(LogExists());
+    EXPECT_EQ(results_, std::vector<std::string>{kLogTooLargeNote});
+    EXPECT_FALSE(project_.modified);
+    EXPECT_TRUE(window_.calls.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include "sparse_file.h"
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -46,6 +47,7 @@ class DesignManagerTest : public ProjectsGuiTest {
     }
     void TearDown() override {
         CloseBoardEditor();
+        SetFileAttributesA(kLog.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(kLog.c_str());
     }
     // A board editor the shell started: it records its start before its window is up.
@@ -71,7 +73,7 @@ TEST_F(DesignManagerTest, ALoggedSchematicIsTakenOverAndMarksTheTitleEverySecond
     // A name alone is applied again every second: the log stays.
     EXPECT_TRUE(Exists(kLog));
     EXPECT_EQ(SelectedTab(window), 0);
-    ASSERT_TRUE(shell.CloseAndWait());
+    ASSERT_TRUE(shell.CloseDroppingChanges());
     EXPECT_FALSE(Exists(kLog)) << "closing the shell deletes the log";
 }
 
@@ -302,6 +304,107 @@ TEST_F(DesignManagerTest, AWarningTakesTheTickAwayFromTheEmailPage) {
             return !IsWindowEnabled(box) && SendMessageA(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED;
         },
         kActionDeadline));
+}
+
+// Any change of the project's designs by the log marks the title, the board
+// design that an editor request makes too.
+TEST_F(DesignManagerTest, AnEditorRequestMarksTheProjectChanged) {
+    ShellProcess shell;
+    const HWND window =
+        StartWithLastProject(shell, ProjectFilePath("dm.tsp"), "Rig Tester", "1.00");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(TitleBecomes(window, "Vantrel - [" + ProjectFilePath("dm.tsp") + "]"));
+    ASSERT_TRUE(AppendToLog("5 -"));
+    const std::string board = "C:\\TessaronRig\\Sheets\\amp.DDF";
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kBoardPathEdit) == board; }, kActionDeadline));
+    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [" + ProjectFilePath("dm.tsp") + " *]"))
+        << WindowText(window);
+    // Closed before the next test only once it is up.
+    EXPECT_TRUE(WaitUntil([] { return !StandInRecord("pxwin.exe").empty(); }, kStartDeadline));
+}
+
+// Without a schematic there is no board design to make: the board editor
+// starts on none, never on ".DDF".
+TEST_F(DesignManagerTest, AnEditorRequestWithoutASchematicStartsTheBoardEditorOnNone) {
+    const std::string path = ProjectFilePath("noschematic.tsp");
+    std::string project = ProjectText("Rig Tester", "1.00");
+    const std::string sheet = "C:\\TessaronRig\\Sheets\\amp.tssch";
+    project.erase(project.find(sheet), sheet.size());
+    WriteFileBytes(path, project);
+    SetRegistryString(kShellSettingKey, "LastFile", path);
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(TitleBecomes(window, "Vantrel - [" + path + "]"));
+    ASSERT_TRUE(AppendToLog("5 -"));
+    ASSERT_TRUE(WaitUntil([] { return !StandInRecord("pxwin.exe").empty(); }, kStartDeadline));
+    EXPECT_EQ(StandInRecord("pxwin.exe"),
+              std::vector<std::string>{std::string(kSuiteFolder) + "\\pxwin.exe"});
+    EXPECT_TRUE(
+        WaitUntil([&] { return PageText(window, kBoardPathEdit).empty(); }, kActionDeadline));
+    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [" + path + " *]")) << WindowText(window);
+}
+
+// A path no Windows file can have is not taken over, so it never reaches an
+// editor's command line either.
+TEST_F(DesignManagerTest, APathLongerThanWindowsTakesIsNotTakenOver) {
+    WriteFileBytes(kLog, LogLine(1, "C:\\" + std::string(1000000, 's') + ".tssch") +
+                             LogLine(1, "C:\\" + std::string(251, 's') + ".tssch") +
+                             LogLine(3, "C:\\" + std::string(256, 'b') + ".ddf"));
+    ShellProcess shell;
+    const HWND window =
+        StartWithLastProject(shell, ProjectFilePath("dm.tsp"), "Rig Tester", "1.00");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ATickPasses(window));
+    ASSERT_TRUE(ATickPasses(window));
+    EXPECT_EQ(PageText(window, kSchematicPathEdit), kSchematic);
+    EXPECT_EQ(PageText(window, kBoardPathEdit), "C:\\TessaronRig\\Boards\\amp.ddf");
+    EXPECT_EQ(WindowText(window), "Vantrel - [" + ProjectFilePath("dm.tsp") + "]");
+    EXPECT_TRUE(Exists(kLog));
+}
+
+// A log that cannot be deleted is found again every second: its editor
+// request starts the board editor once, and the results line says why the
+// log stays.
+TEST_F(DesignManagerTest, ALogThatCannotBeDeletedStartsTheBoardEditorOnce) {
+    WriteFileBytes(kLog, LogLine(1, kSchematic) + LogLine(5, "-"));
+    SetFileAttributesA(kLog.c_str(), FILE_ATTRIBUTE_READONLY);
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([] { return !StandInRecord("pxwin.exe").empty(); }, kStartDeadline));
+    const std::string note =
+        "The Design Manager log cannot be deleted; what it asked for is not done again.";
+    EXPECT_TRUE(WaitUntil([&] { return PageText(window, kResultsLine) == note; }, kActionDeadline))
+        << PageText(window, kResultsLine);
+    for (int tick = 0; tick < 3; ++tick)
+        ASSERT_TRUE(ATickPasses(window));
+    EXPECT_EQ(StandInRecord("pxwin.exe").size(), 1u);
+    EXPECT_EQ(PageText(window, kResultsLine), note);
+    EXPECT_TRUE(Exists(kLog));
+}
+
+// A sparse log of 64 GB: read whole, it would not fit in memory.
+TEST_F(DesignManagerTest, AHugeLogIsNeverRead) {
+    ASSERT_TRUE(WriteSparseFile(kLog, uint64_t{64} << 30));
+    ShellProcess shell;
+    const HWND window = StartShell(shell);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(WaitUntil([] { return !Exists(kLog); }, kActionDeadline));
+    EXPECT_EQ(PageText(window, kResultsLine),
+              "The Design Manager log was larger than 1 MB and was deleted unread.");
+
+    // One that cannot be deleted stays, and is noted once.
+    ASSERT_TRUE(WriteSparseFile(kLog, uint64_t{64} << 30));
+    SetFileAttributesA(kLog.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string note =
+        "The Design Manager log is larger than 1 MB and cannot be deleted; it is not read.";
+    EXPECT_TRUE(WaitUntil([&] { return PageText(window, kResultsLine) == note; }, kActionDeadline))
+        << PageText(window, kResultsLine);
+    ASSERT_TRUE(ATickPasses(window));
+    EXPECT_TRUE(Exists(kLog));
+    EXPECT_TRUE(shell.CloseAndWait()) << "the shell is gone";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "tools_gui_support.h"
 
+#include <shellapi.h>
+
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -117,19 +119,67 @@ TEST_F(ToolsGuiTest, AMissingProgramIsReportedWithTheWholeCommandLine) {
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
-// A project file can hold a quote in a design path; on the command line it
-// would end the argument and make the rest of the path further arguments.
-TEST_F(ToolsGuiTest, ADesignPathWithAQuoteIsNeverPutOnACommandLine) {
-    const std::string design = "C:\\B\\x\" /evil \"y.ddf";
+struct RefusedDesignCase {
+    std::string design;
+    const char* why;
+};
+
+void PrintTo(const RefusedDesignCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.design);
+}
+
+class RefusedDesignTest : public ToolsGuiTest,
+                          public testing::WithParamInterface<RefusedDesignCase> {};
+
+// A project file can hold a quote or a control character (a lone CR
+// survives its lines) in a design path; on the command line a quote would
+// end the argument and make the rest of the path further arguments, and no
+// quoting carries a control character.
+TEST_P(RefusedDesignTest, IsNeverPutOnACommandLine) {
+    const RefusedDesignCase& c = GetParam();
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell, "", c.design);
+    ASSERT_NE(window, nullptr);
+    PostCommand(window, kStartBoardEditorButton);
+    AnswerMessageBox(shell,
+                     "The editor was not started: the design path\n" + c.design + "\n" + c.why);
+    EXPECT_TRUE(StandInRecord("pxwin.exe").empty());
+    EXPECT_TRUE(WaitUntil([&] { return FocusedControl(window) == GetDlgItem(window, kTabControl); },
+                          kActionDeadline));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, RefusedDesignTest,
+    testing::Values(RefusedDesignCase{"C:\\B\\x\" /evil \"y.ddf",
+                                      "contains a double quote, which no file name may hold."},
+                    RefusedDesignCase{
+                        "C:\\B\\x\ry.ddf",
+                        "contains a control character, which no file name may hold."}),
+    [](const testing::TestParamInfo<RefusedDesignCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+// A design path ending in a backslash reaches the editor unchanged: its
+// argument rules would read a lone one before the closing quote as an
+// escaped quote.
+TEST_F(ToolsGuiTest, ADesignPathEndingInABackslashReachesTheEditorUnchanged) {
+    const std::string design = "C:\\TessaronRig\\Boards\\";
     ShellProcess shell;
     const HWND window = StartOnProject(shell, "", design);
     ASSERT_NE(window, nullptr);
     PostCommand(window, kStartBoardEditorButton);
-    AnswerMessageBox(shell, "The editor was not started: the design path\n" + design +
-                                "\ncontains a double quote, which no file name may hold.");
-    EXPECT_TRUE(StandInRecord("pxwin.exe").empty());
-    EXPECT_TRUE(WaitUntil([&] { return FocusedControl(window) == GetDlgItem(window, kTabControl); },
-                          kActionDeadline));
+    ASSERT_TRUE(WaitUntil([] { return StandInRecord("pxwin.exe").size() == 1; }, kStartDeadline));
+    const std::string line = StandInRecord("pxwin.exe").front();
+    EXPECT_EQ(line, SuitePath("pxwin.exe") + " \"C:\\TessaronRig\\Boards\\\\\"");
+    int count = 0;
+    const std::wstring wide(line.begin(), line.end());
+    LPWSTR* arguments = CommandLineToArgvW(wide.c_str(), &count);
+    ASSERT_NE(arguments, nullptr);
+    ASSERT_EQ(count, 2);
+    EXPECT_TRUE(std::wstring(arguments[1]) == std::wstring(design.begin(), design.end()));
+    LocalFree(arguments);
+    CloseStandIn("pxwin.exe");
     EXPECT_TRUE(shell.CloseAndWait());
 }
 

@@ -167,7 +167,7 @@ TEST_F(HostileSettingsTest, LineBreaksInTheEngineerAddNoSettingToTessaronIni) {
                          reinterpret_cast<LPARAM>(c.typed.c_str()));
             ASSERT_TRUE(Settle(window));
         }
-        ASSERT_TRUE(shell.CloseAndWait());
+        ASSERT_TRUE(shell.CloseDroppingChanges());
 
         EXPECT_EQ(IniLines(ReadSuiteProfile().value_or("")), expected);
         EXPECT_EQ(SuiteProfileValue("Common", "ExecPath"),

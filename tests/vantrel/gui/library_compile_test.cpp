@@ -155,34 +155,89 @@ TEST_F(LibraryCompileTest, AnExistingLibraryIsReplacedAfterConfirmation) {
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
-// A compiler that ends without writing would leave an empty file where the
-// library was; the old bytes go back.
-TEST_F(LibraryCompileTest, ACompilerThatWritesNothingLeavesTheOldLibrary) {
-    WriteFileBytes(BoardPath("EMPTY.DDF"), DesignWith({}));
-    const std::string old = std::string(kMagic) + std::string(10, '\0') + "old shapes";
-    WriteFileBytes(LibraryPath("KEEP.L55"), old);
+struct FailedCompileCase {
+    const char* what;
+    std::vector<std::string> shapes; // of the design compiled
+    const char* fault;               // SHAPEPAK_FAULT, see the stand-in
+    bool libraryExisted;
+    const char* said; // after the library's name
+};
+
+void PrintTo(const FailedCompileCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class FailedCompileTest : public LibraryCompileTest,
+                          public testing::WithParamInterface<FailedCompileCase> {
+  protected:
+    void TearDown() override {
+        SetEnvironmentVariableA("SHAPEPAK_FAULT", nullptr);
+        LibraryCompileTest::TearDown();
+    }
+};
+
+// A compiler that fails, or ends without writing, would leave a broken or
+// empty file where the library was: the old library comes back byte for
+// byte, a new one goes, and the user is told the compiler's status.
+TEST_P(FailedCompileTest, LeavesTheLibraryAsItWasAndSaysSo) {
+    const FailedCompileCase& c = GetParam();
+    WriteFileBytes(BoardPath("AMP.DDF"), DesignWith(c.shapes));
+    SetEnvironmentVariableA("SHAPEPAK_FAULT", c.fault);
+    const std::string old = std::string(kMagic) + std::string(10, '\0') + "old shapes\xff\r\n";
+    const std::string library = LibraryPath("KEEP.L55");
+    if (c.libraryExisted) WriteFileBytes(library, old);
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
     ASSERT_NO_FATAL_FAILURE(
-        Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("KEEP.L55"), true));
-    ASSERT_TRUE(FolderHoldsOnly("KEEP.L55"));
-    EXPECT_EQ(ReadFileBytes(LibraryPath("KEEP.L55")), old);
+        ReachCompiler(shell, window, BoardPath("AMP.DDF"), library, c.libraryExisted));
+    AnswerMessageBox(shell, "Failed to compile " + library + "\n" + c.said);
+    EXPECT_EQ(StandInStarts("shapepak.exe").size(), 1u);
+    if (c.libraryExisted) {
+        ASSERT_TRUE(FolderHoldsOnly("KEEP.L55"));
+        EXPECT_EQ(ReadFileBytes(library), old);
+    } else {
+        EXPECT_TRUE(
+            WaitUntil([] { return FilesInFolder(kLibraryFolder).empty(); }, kActionDeadline))
+            << "a new library is removed";
+    }
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
-// A new library stays the empty file created for the compiler.
-TEST_F(LibraryCompileTest, ANewLibraryExistsBeforeTheCompilerRuns) {
-    WriteFileBytes(BoardPath("EMPTY.DDF"), DesignWith({}));
-    ShellProcess shell;
-    const HWND window = StartOnProject(shell);
-    ASSERT_NE(window, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Compile(shell, window, BoardPath("EMPTY.DDF"), LibraryPath("NEW.L55")));
-    EXPECT_EQ(ReadFileBytes(LibraryPath("NEW.L55")), std::string());
-    EXPECT_TRUE(FolderIsBack(window));
-    EXPECT_TRUE(shell.CloseAndWait());
+// 40 shapes make a library of some kilobytes, half of which the compiler
+// writes before it fails.
+std::vector<std::string> ManyShapes() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("R" + std::to_string(1000 + i));
+    return names;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedCompileTest,
+    testing::Values(
+        FailedCompileCase{
+            "no shapes, over a library", {}, nullptr, true, "The compiler ended with status 1."},
+        FailedCompileCase{"half written, over a library", ManyShapes(), "part", true,
+                          "The compiler ended with status 1."},
+        FailedCompileCase{"status 0 and nothing written, over a library",
+                          {"R0805"},
+                          "nothing",
+                          true,
+                          "The compiler ended with status 0 but wrote nothing."},
+        FailedCompileCase{
+            "no shapes, a new library", {}, nullptr, false, "The compiler ended with status 1."},
+        FailedCompileCase{"half written, a new library", ManyShapes(), "part", false,
+                          "The compiler ended with status 1."},
+        FailedCompileCase{"status 0 and nothing written, a new library",
+                          {"R0805"},
+                          "nothing",
+                          false,
+                          "The compiler ended with status 0 but wrote nothing."}),
+    [](const testing::TestParamInfo<FailedCompileCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 TEST_F(LibraryCompileTest, ACompilerThatCannotStartLeavesTheOldLibraryByteForByte) {
     // A folder of the compiler's name exists but cannot be run.

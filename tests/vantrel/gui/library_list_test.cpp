@@ -10,6 +10,10 @@
 
 #include "board_library.h"
 
+#include <tlhelp32.h>
+
+#include <algorithm>
+
 namespace rig {
 namespace {
 
@@ -103,10 +107,13 @@ pad 0 2 ffffffff 0 45 3
     EXPECT_TRUE(shell.CloseAndWait());
 }
 
-// A library whose name holds blanks reaches the batch file as one short
-// argument; the listing names it so.
-TEST_F(LibraryListTest, ALibraryWithBlanksInItsPathIsListed) {
-    const std::string library = LibraryPath("My Small.L55");
+class ListedNameTest : public LibraryListTest, public testing::WithParamInterface<std::string> {};
+
+// A library whose name holds blanks, or the system shell's own characters
+// in a valid short (8.3) name, reaches the batch file as one argument in
+// quotes: the listing names it, and nothing else is started.
+TEST_P(ListedNameTest, ReachesTheListerAsOneArgument) {
+    const std::string library = LibraryPath(GetParam());
     WriteFileBytes(library, BoardLibraryBytes("shape A\n"));
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
@@ -117,6 +124,112 @@ TEST_F(LibraryListTest, ALibraryWithBlanksInItsPathIsListed) {
     const auto listing = ReadFileBytes(SuitePath("lib.txt"));
     ASSERT_TRUE(listing.has_value());
     EXPECT_EQ(listing->rfind("Board library " + ShortPath(library) + "\r\n", 0), 0u) << *listing;
+    EXPECT_TRUE(StandInRecord("pxwin.exe").empty()) << "the line was split";
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ListedNameTest,
+                         testing::Values("My Small.L55", "R&D.L55", "A&PXWIN.L55", "A^B.L55"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+// The system shell would replace %NAME% even inside quotes.
+TEST_F(LibraryListTest, ALibraryWithAPercentInItsPathIsRefused) {
+    const std::string library = LibraryPath("100%.L55");
+    WriteFileBytes(library, BoardLibraryBytes("shape A\n"));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, library);
+    AnswerMessageBox(shell, "The library was not listed: the path\n" + library +
+                                "\ncontains %, which the system shell would replace.");
+    EXPECT_TRUE(StandInStarts("shaperpt.exe").empty());
+    EXPECT_EQ(ListingWindow(), nullptr);
+    EXPECT_TRUE(FolderIsBack(window));
+    EXPECT_TRUE(shell.CloseAndWait());
+}
+
+// An old listing that cannot be deleted (read-only, or a folder of that
+// name) would be shown for the new library: no lister is started.
+TEST_F(LibraryListTest, AnOldListingThatCannotBeDeletedStopsTheList) {
+    WriteFileBytes(LibraryPath("SMALL.L55"), BoardLibraryBytes("shape A\n"));
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "read-only");
+        const std::string old = SuitePath("lib.txt");
+        if (folder) {
+            DeleteFileA(old.c_str());
+            ASSERT_TRUE(CreateDirectoryA(old.c_str(), nullptr));
+        } else {
+            SetFileAttributesA(old.c_str(), FILE_ATTRIBUTE_READONLY);
+        }
+        ShellProcess shell;
+        const HWND window = StartOnProject(shell);
+        ASSERT_NE(window, nullptr);
+        List(shell, window, LibraryPath("SMALL.L55"));
+        AnswerMessageBox(shell, "Could not delete the old listing " + old);
+        EXPECT_TRUE(StandInStarts("shaperpt.exe").empty());
+        EXPECT_EQ(ListingWindow(), nullptr);
+        EXPECT_TRUE(FolderIsBack(window));
+        EXPECT_TRUE(shell.CloseAndWait());
+        if (folder) RemoveDirectoryA(old.c_str());
+        SetFileAttributesA(old.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+// Whether a lister stand-in still runs.
+bool ListerRuns() {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return true;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (BOOL more = Process32First(snapshot, &entry); more && !found;
+         more = Process32Next(snapshot, &entry))
+        found = lstrcmpiA(entry.szExeFile, "shaperpt.exe") == 0;
+    CloseHandle(snapshot);
+    return found;
+}
+
+// A lister that runs past the wait would write its listing later, into the
+// next List's: the next List ends it first, and shows its own listing.
+TEST_F(LibraryListTest, ALateListerNeverWritesIntoTheNextList) {
+    const std::string batch = SuitePath("shprpt.bat");
+    const auto quickBatch = ReadFileBytes(batch);
+    ASSERT_TRUE(quickBatch.has_value());
+    // The stand-in waits for 17 seconds, two past the shell's wait.
+    WriteFileBytes(batch, "@echo off\r\nset SHAPERPT_DELAY=17000\r\n" + *quickBatch);
+    WriteFileBytes(LibraryPath("SLOW.L55"), BoardLibraryBytes("shape SLOW\n"));
+    WriteFileBytes(LibraryPath("QUICK.L55"), BoardLibraryBytes("shape QUICK\n"));
+    ShellProcess shell;
+    const HWND window = StartOnProject(shell);
+    ASSERT_NE(window, nullptr);
+    List(shell, window, LibraryPath("SLOW.L55"));
+    const HWND box = shell.WaitForMessageBox(std::chrono::milliseconds(25000));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return MessageBoxText(box) == "Failed to create a listing of the library"; },
+        kActionDeadline));
+    PostCommand(box, IDOK);
+    ASSERT_TRUE(ListerRuns()) << "the slow lister has ended already";
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }, kActionDeadline));
+
+    WriteFileBytes(batch, *quickBatch);
+    List(shell, window, LibraryPath("QUICK.L55"));
+    HWND editor = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (editor = ListingWindow()) != nullptr; }, kStartDeadline));
+    // Once no lister runs, none can write any more.
+    EXPECT_TRUE(WaitUntil([] { return !ListerRuns(); }, kStartDeadline));
+    const auto listing = ReadFileBytes(SuitePath("lib.txt"));
+    ASSERT_TRUE(listing.has_value());
+    EXPECT_NE(listing->find("QUICK"), std::string::npos) << *listing;
+    const auto record = StandInRecord("shaperpt.exe");
+    EXPECT_EQ(std::count_if(record.begin(), record.end(),
+                            [](const std::string& line) { return line.find("  wrote ") == 0; }),
+              1)
+        << "the slow lister wrote too";
+    EXPECT_EQ(StandInStarts("shaperpt.exe").size(), 2u);
     EXPECT_TRUE(FolderIsBack(window));
     EXPECT_TRUE(shell.CloseAndWait());
 }
@@ -241,7 +354,7 @@ TEST_F(LibraryListTest, NoListingWithinFifteenSeconds) {
         << "the tick is back";
     // The tick's title names the project alone: the folder is back too.
     EXPECT_TRUE(TitleBecomes(window, "Vantrel - [tools.tsp *]")) << WindowText(window);
-    EXPECT_TRUE(shell.CloseAndWait());
+    EXPECT_TRUE(shell.CloseDroppingChanges());
     DeleteFileA(log.c_str());
 }
 

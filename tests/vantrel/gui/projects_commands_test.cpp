@@ -46,23 +46,8 @@ TEST_F(ProjectCommandsTest, NewAndOpenAreRefusedWhileAnEditorRuns) {
         EXPECT_EQ(shell.VisibleDialog("Open project file"), nullptr);
         EXPECT_EQ(WindowText(window), "Vantrel - [Untitled *]");
         EXPECT_EQ(PageText(window, kEngineerEdit), "Dora");
-        ASSERT_TRUE(shell.CloseAndWait());
+        ASSERT_TRUE(shell.CloseDroppingChanges());
     }
-}
-
-TEST_F(ProjectCommandsTest, NewDropsUnsavedChangesWithoutAQuestion) {
-    const std::string path = ProjectFilePath("kept.tsp");
-    ShellProcess shell;
-    const HWND window = StartWithLastProject(shell, path, "Eve", "3.00");
-    ASSERT_NE(window, nullptr);
-    TypeInto(FindControl(window, kDescriptionEdit), "changed");
-    PostCommand(window, kNewProjectCommand);
-    EXPECT_TRUE(TitleBecomes(window, "Vantrel - [Untitled]")) << WindowText(window);
-    EXPECT_EQ(PageText(window, kNumberEdit), "1.00");
-    EXPECT_EQ(PageText(window, kDescriptionEdit), "");
-    // The engineer is not part of what New resets.
-    EXPECT_EQ(PageText(window, kEngineerEdit), "Eve");
-    EXPECT_EQ(ReadFileBytes(path).value_or(""), ProjectText("Eve", "3.00"));
 }
 
 TEST_F(ProjectCommandsTest, OpenWithUnsavedChangesAsksFirst) {
@@ -90,7 +75,7 @@ TEST_F(ProjectCommandsTest, OpenWithUnsavedChangesAsksFirst) {
         EXPECT_EQ(shell.VisibleDialog("Open project file"), nullptr);
         EXPECT_EQ(WindowText(window), "Vantrel - [" + path + " *]");
         EXPECT_EQ(ReadFileBytes(path).value_or(""), ProjectText("Fay", "1.00"));
-        ASSERT_TRUE(shell.CloseAndWait());
+        ASSERT_TRUE(shell.CloseDroppingChanges());
     }
 }
 

@@ -17,7 +17,7 @@ TEST_F(ProjectsPageTest, TypingMarksTheTitleWithinASecond) {
     ASSERT_EQ(WindowText(window), "Vantrel - [Untitled]");
     TypeInto(FindControl(window, kEngineerEdit), "Ann");
     EXPECT_TRUE(TitleBecomes(window, "Vantrel - [Untitled *]")) << WindowText(window);
-    ASSERT_TRUE(shell.CloseAndWait());
+    ASSERT_TRUE(shell.CloseDroppingChanges());
     // The engineer is the suite's shared user name.
     EXPECT_EQ(SuiteProfileValue("Network", "UserName"), std::optional<std::string>("Ann"));
 }
@@ -95,7 +95,7 @@ TEST_F(ProjectsPageTest, BrowsingDeletesTheLogAndMarksOnlyARealChange) {
         // The dialog changed the current folder; the title shows the full path.
         const std::string title = "Vantrel - [" + path + (c.modified ? " *]" : "]");
         EXPECT_TRUE(TitleBecomes(window, title)) << WindowText(window);
-        ASSERT_TRUE(shell.CloseAndWait());
+        ASSERT_TRUE(shell.CloseDroppingChanges());
     }
 }
 

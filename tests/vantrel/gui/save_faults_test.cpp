@@ -59,7 +59,7 @@ class SaveFaultTest : public ProjectsGuiTest {
         PostCommand(window, kSaveProjectCommand);
         AnswerMessageBox(shell, message);
         EXPECT_EQ(WindowText(window), "Vantrel - [" + path + " *]");
-        ASSERT_TRUE(shell.CloseAndWait());
+        ASSERT_TRUE(shell.CloseDroppingChanges());
     }
 };
 

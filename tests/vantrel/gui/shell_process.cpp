@@ -23,7 +23,7 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM list) {
 
 ShellProcess::~ShellProcess() {
     if (!process_) return;
-    if (Running() && !CloseAndWait()) {
+    if (Running() && !CloseDroppingChanges()) {
         TerminateProcess(process_, 1);
         WaitForSingleObject(process_, 5000);
     }
@@ -41,6 +41,20 @@ bool ShellProcess::StartProgram(const std::string& programPath, const std::strin
     PROCESS_INFORMATION info{};
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                         currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    processId_ = info.dwProcessId;
+    return true;
+}
+
+bool ShellProcess::StartProgram(const std::wstring& programPath) {
+    std::wstring commandLine = L"\"" + programPath + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info))
         return false;
     CloseHandle(info.hThread);
     process_ = info.hProcess;
@@ -104,6 +118,20 @@ bool ShellProcess::WaitForExit(milliseconds deadline) {
 bool ShellProcess::CloseAndWait(milliseconds deadline) {
     if (mainWindow_) PostMessageA(mainWindow_, WM_CLOSE, 0, 0);
     return WaitForExit(deadline);
+}
+
+bool ShellProcess::CloseDroppingChanges(milliseconds deadline) {
+    if (mainWindow_) PostMessageA(mainWindow_, WM_CLOSE, 0, 0);
+    return WaitUntil(
+        [&] {
+            for (HWND window : TopLevelWindowsOfProcess(processId_)) {
+                if (IsWindowVisible(window) && ClassNameOf(window) == "#32770" &&
+                    MessageBoxText(window) == "Save the current project?")
+                    PostCommand(window, IDNO);
+            }
+            return !Running();
+        },
+        deadline);
 }
 
 int RunAndWait(std::string commandLine, const std::string& folder, milliseconds deadline) {

@@ -29,7 +29,8 @@ inline constexpr int kAboutCommand = 32790;
 class ShellProcess {
   public:
     ShellProcess() = default;
-    // A run that is still going when the test ends is stopped.
+    // A run that is still going when the test ends is closed, its unsaved
+    // changes dropped, or else stopped.
     ~ShellProcess();
     ShellProcess(const ShellProcess&) = delete;
     ShellProcess& operator=(const ShellProcess&) = delete;
@@ -40,6 +41,8 @@ class ShellProcess {
     // Starts the shell at `programPath` (an installed copy, say) instead.
     bool StartProgram(const std::string& programPath,
                       const std::string& currentFolder = std::string());
+    // The same for a path that the ANSI code page may not hold.
+    bool StartProgram(const std::wstring& programPath);
     DWORD Id() const { return processId_; }
     bool Running() const;
 
@@ -57,6 +60,9 @@ class ShellProcess {
     bool WaitForExit(milliseconds deadline = kActionDeadline);
     // Closes the main window through its close box message and waits for the end.
     bool CloseAndWait(milliseconds deadline = kActionDeadline);
+    // The same for a run that may hold unsaved changes: the question about
+    // them is answered No.
+    bool CloseDroppingChanges(milliseconds deadline = kActionDeadline);
 
   private:
     HANDLE process_ = nullptr;

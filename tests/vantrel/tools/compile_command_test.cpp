@@ -65,4 +65,16 @@ TEST(LongestShortFormTest, RoomForAShortNameOrTheLongNameAndQuotes) {
     EXPECT_EQ(LongestShortForm("C:\\LIBS\\", "A very long library name.l55"), 8u + 28 + 2);
 }
 
+TEST(CompileFailureMessageTest, NamesTheLibraryAndTheCompilersStatus) {
+    EXPECT_EQ(CompileFailureMessage("C:\\LIBS\\OLD.L55", 1u, true),
+              "Failed to compile C:\\LIBS\\OLD.L55\nThe compiler ended with status 1.");
+    EXPECT_EQ(CompileFailureMessage("C:\\LIBS\\NEW.L55", 0u, false),
+              "Failed to compile C:\\LIBS\\NEW.L55\nThe compiler ended with status 0 but wrote "
+              "nothing.");
+    EXPECT_EQ(CompileFailureMessage("C:\\LIBS\\NEW.L55", 3221225477u, false),
+              "Failed to compile C:\\LIBS\\NEW.L55\nThe compiler ended with status 3221225477.");
+    EXPECT_EQ(CompileFailureMessage("C:\\LIBS\\NEW.L55", std::nullopt, false),
+              "Failed to compile C:\\LIBS\\NEW.L55\nThe compiler ended with an unknown status.");
+}
+
 } // namespace

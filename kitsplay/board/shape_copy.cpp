@@ -12,21 +12,6 @@ namespace {
 // counts as a line of its own.
 constexpr size_t kPieceMax = 79;
 
-struct LinePiece {
-    char text[kPieceMax + 1];
-    size_t length;
-
-    bool Has(char c) const { return std::strchr(text, c) != nullptr; }
-};
-
-// One piece, up to and including its line feed. False at the end of the
-// file. The text may hold NUL bytes; the scans stop at the first, as they
-// would at the end of the piece.
-bool ReadPiece(LibraryReader& file, LinePiece& piece) {
-    piece.length = file.ReadLine(piece.text, sizeof(piece.text));
-    return piece.length > 0;
-}
-
 class ShapeCopier {
   public:
     ShapeCopier(LibraryReader& library, std::string& text) : library_(library), text_(text) {
@@ -35,22 +20,28 @@ class ShapeCopier {
 
     // Reads the next piece and copies it. False at the end of the file and
     // for a line that the end of the file cuts short.
-    bool CopyNext() {
-        if (!ReadNext() || LineCut()) return false;
-        Write();
-        return true;
+    bool CopyNext() { return ReadNext() && !LineCut(); }
+    // Reads the next piece straight onto the end of the shape's text, where
+    // it is scanned, so that its bytes are moved only once. False at the end
+    // of the file.
+    bool ReadNext() {
+        start_ = text_.size();
+        return library_.AppendLine(text_, kPieceMax) > 0;
     }
-    bool ReadNext() { return ReadPiece(library_, piece_); }
     // The piece just read lacks its line end because the file ends there.
-    bool LineCut() { return piece_.text[piece_.length - 1] != '\n' && library_.AtEnd(); }
-    void Write() { text_.append(piece_.text, piece_.length); }
+    bool LineCut() { return text_.back() != '\n' && library_.AtEnd(); }
+    // Takes the piece just read out of the text again.
+    void Drop() { text_.resize(start_); }
     void WriteText(const char* text) { text_ += text; }
-    const LinePiece& piece() const { return piece_; }
+    // The piece just read, up to the end of the text. It may hold NUL
+    // bytes; the scans stop at the first, as they would at its end.
+    const char* piece() const { return text_.c_str() + start_; }
+    bool Has(char c) const { return std::strchr(piece(), c) != nullptr; }
 
   private:
     LibraryReader& library_;
-    LinePiece piece_;
     std::string& text_;
+    size_t start_ = 0;
 };
 
 // Returns at the end of the shape, true when the shape is whole; extent and
@@ -58,18 +49,20 @@ class ShapeCopier {
 bool CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
     for (int header = 0; header < 3; ++header)
         if (!copier.CopyNext()) return false;
+    // The search for the outline's end goes on where the scan stopped.
+    const char* scanned;
     do {
         if (!copier.CopyNext()) return false;
-        ScanOutlineLine(copier.piece().text, extent);
-    } while (!copier.piece().Has(';'));
+        scanned = ScanOutlineLine(copier.piece(), extent);
+    } while (!std::strchr(scanned, ';'));
     do {
         if (!copier.CopyNext()) return false;
-        if (ScanPadLine(copier.piece().text, extent)) pins = static_cast<int16_t>(pins + 1);
-    } while (!copier.piece().Has(';'));
+        if (ScanPadLine(copier.piece(), extent)) pins = static_cast<int16_t>(pins + 1);
+    } while (!copier.Has(';'));
     do {
         if (!copier.CopyNext()) return false;
-        ScanArcLine(copier.piece().text, extent);
-    } while (!copier.piece().Has(';'));
+        ScanArcLine(copier.piece(), extent);
+    } while (!copier.Has(';'));
     // An attribute section that the end of the file or a line that is no
     // attribute ends is closed here, so that the definition is complete in
     // the design.
@@ -79,12 +72,12 @@ bool CopySections(ShapeCopier& copier, ShapeExtent& extent, int16_t& pins) {
             return true;
         }
         if (copier.LineCut()) return false;
-        if (!copier.piece().Has('=') && !copier.piece().Has(';')) {
+        if (!copier.Has('=') && !copier.Has(';')) {
+            copier.Drop();
             copier.WriteText(";\r\n");
             return true;
         }
-        copier.Write();
-        if (copier.piece().Has(';')) return true;
+        if (copier.Has(';')) return true;
     }
 }
 

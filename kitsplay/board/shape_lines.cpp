@@ -12,11 +12,18 @@ bool AtLineEnd(char c) {
     return c == '\0' || c == '\r' || c == '\n';
 }
 
-int HexDigit(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// Which bytes are hexadecimal digits: a pad line holds eight of them.
+struct HexDigits {
+    bool is[256];
+    constexpr HexDigits() : is() {
+        for (int c = 0; c < 256; ++c)
+            is[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+};
+constexpr HexDigits kHexDigits;
+
+bool IsHexDigit(char c) {
+    return kHexDigits.is[static_cast<unsigned char>(c)];
 }
 
 // Coordinates are 16-bit: longer numbers wrap, as they do in the editor.
@@ -25,16 +32,25 @@ int16_t Wrap16(uint32_t magnitude, bool negative) {
     return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
 }
 
-// Leading blanks, an optional sign and digits; anything else ends the number,
-// and a token without digits is 0.
-int16_t TokenValue(const char* begin, const char* end) {
-    while (begin < end && IsSpace(*begin))
-        ++begin;
+// A token of an outline line, from p to the next ",", ";" or NUL, and, for
+// a y token, the end of the line: leading blanks, an optional sign and
+// digits; anything else ends the number, and a token without digits is 0.
+// Read in one pass; p is left at the end of the token.
+template <bool kEndsAtLineEnd> int16_t TokenValue(const char*& p) {
+    auto ends = [](char c) {
+        return c == '\0' || c == ',' || c == ';' || (kEndsAtLineEnd && (c == '\r' || c == '\n'));
+    };
+    const char* q = p;
+    while (IsSpace(*q) && !ends(*q))
+        ++q;
     bool negative = false;
-    if (begin < end && (*begin == '+' || *begin == '-')) negative = *begin++ == '-';
+    if (*q == '+' || *q == '-') negative = *q++ == '-';
     uint32_t magnitude = 0;
-    for (; begin < end && IsDigit(*begin); ++begin)
-        magnitude = magnitude * 10u + (*begin - '0');
+    for (; IsDigit(*q); ++q)
+        magnitude = magnitude * 10u + (*q - '0');
+    while (!ends(*q))
+        ++q;
+    p = q;
     return Wrap16(magnitude, negative);
 }
 
@@ -58,9 +74,9 @@ class FieldReader {
 
     bool Hex() {
         const char* q = SignedStart();
-        if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X') && HexDigit(q[2]) >= 0) q += 2;
-        if (HexDigit(*q) < 0) return false;
-        while (HexDigit(*q) >= 0)
+        if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X') && IsHexDigit(q[2])) q += 2;
+        if (!IsHexDigit(*q)) return false;
+        while (IsHexDigit(*q))
             ++q;
         p_ = q;
         return true;
@@ -88,22 +104,18 @@ class FieldReader {
 
 } // namespace
 
-void ScanOutlineLine(const char* line, ShapeExtent& extent) {
+const char* ScanOutlineLine(const char* line, ShapeExtent& extent) {
     const char* p = line;
     while (!AtLineEnd(*p)) {
-        const char* x_begin = p;
-        while (*p != '\0' && *p != ',' && *p != ';')
-            ++p;
-        const char* x_end = p;
-        if (*p == ';') return;
+        const int16_t x = TokenValue<false>(p);
+        if (*p == ';') return p;
         if (*p == ',') ++p;
-        const char* y_begin = p;
-        while (!AtLineEnd(*p) && *p != ',' && *p != ';')
-            ++p;
-        extent.Add(TokenValue(x_begin, x_end), TokenValue(y_begin, p));
-        if (*p == ';') return;
+        const int16_t y = TokenValue<true>(p);
+        extent.Add(x, y);
+        if (*p == ';') return p;
         if (*p == ',') ++p;
     }
+    return p;
 }
 
 bool ScanPadLine(const char* line, ShapeExtent& extent) {

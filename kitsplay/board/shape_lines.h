@@ -4,8 +4,9 @@
 
 #include "board/shape_extent.h"
 
-// Outline section: pairs "x,y," with the last pair closed by ";".
-void ScanOutlineLine(const char* line, ShapeExtent& extent);
+// Outline section: pairs "x,y," with the last pair closed by ";". Returns
+// where the scan stopped: no ";" lies before it.
+const char* ScanOutlineLine(const char* line, ShapeExtent& extent);
 
 // Pad section: "%d,%d,%lx,%d,%d,%s,". Returns true, after adding the pad's
 // point, when at least the first two fields convert.

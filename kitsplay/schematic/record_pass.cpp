@@ -40,9 +40,8 @@ bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, Librar
         entry.ymax = record.y_extent;
         if (writing)
             writing =
-                FormatSymbolBlock(SymbolName(entry.name), record, [out](const std::string& piece) {
-                    return WriteText(out, piece);
-                });
+                FormatSymbolBlock(SymbolName(entry.name), record,
+                                  [out](std::string_view piece) { return WriteText(out, piece); });
         whole.Keep(slot);
     }
     whole.Close(slot);

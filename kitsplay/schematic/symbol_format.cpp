@@ -1,82 +1,124 @@
 #include "schematic/symbol_format.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "support/decimal_text.h"
 
 namespace {
 
-// The block's text, handed over whenever a piece is full.
+using Emit = std::function<bool(std::string_view)>;
+
+// The block's text, built in a buffer of fixed size and handed over whenever
+// a piece is full: a block of megabytes costs no more memory than a small
+// one, and no text grows.
 class Pieces {
   public:
-    // Room for a block of expected bytes, or for one piece of a larger one,
-    // so that the text grows only once.
-    Pieces(const std::function<bool(const std::string&)>& emit, size_t expected) : emit_(emit) {
-        text.reserve(std::min(expected, kSymbolPieceSize + 1024));
+    explicit Pieces(const Emit& emit) : emit_(emit) {}
+
+    void Numbers(std::initializer_list<int32_t> numbers, std::string_view separator) {
+        MakeRoom(NumbersRoom(numbers.size(), separator));
+        end_ = WriteNumbers(end_, numbers, separator);
     }
-    // After each line or list element: false once emit has failed.
-    bool Next() { return text.size() < kSymbolPieceSize || Flush(); }
-    bool Flush() {
-        const bool written = emit_(text);
-        text.clear();
-        return written;
+    void Text(std::string_view text) {
+        MakeRoom(text.size());
+        // Only a text longer than the whole buffer goes by itself.
+        if (text.size() > Room()) {
+            HandOver(text);
+            return;
+        }
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+    }
+    void Char(char c) {
+        MakeRoom(1);
+        *end_++ = c;
     }
 
-    std::string text;
+    // After each line or list element: false once emit has failed.
+    bool Next() {
+        if (Size() >= kSymbolPieceSize) HandOver();
+        return written_;
+    }
+    bool Flush() {
+        HandOver();
+        return written_;
+    }
 
   private:
-    const std::function<bool(const std::string&)>& emit_;
+    // Room after a piece for the longest line of numbers and its texts.
+    static constexpr size_t kCapacity = kSymbolPieceSize + 1024;
+
+    size_t Size() const { return static_cast<size_t>(end_ - buffer_); }
+    size_t Room() const { return kCapacity - Size(); }
+    void MakeRoom(size_t bytes) {
+        if (bytes > Room()) HandOver();
+    }
+    void HandOver() {
+        if (end_ != buffer_) HandOver({buffer_, Size()});
+        end_ = buffer_;
+    }
+    void HandOver(std::string_view text) {
+        if (written_) written_ = emit_(text);
+    }
+
+    const Emit& emit_;
+    bool written_ = true;
+    char buffer_[kCapacity];
+    char* end_ = buffer_;
 };
 
 // Records one per line: "," ends every line but the last, ";" the last one,
 // and an empty list is a line holding only ";".
 template <typename Record>
 bool AppendList(Pieces& out, const std::vector<Record>& records,
-                void (*format)(std::string&, const Record&)) {
+                void (*format)(Pieces&, const Record&)) {
     for (size_t i = 0; i < records.size(); ++i) {
-        format(out.text, records[i]);
-        out.text += i + 1 < records.size() ? ",\r\n" : ";\r\n";
+        format(out, records[i]);
+        out.Text(i + 1 < records.size() ? ",\r\n" : ";\r\n");
         if (!out.Next()) return false;
     }
-    if (records.empty()) out.text += ";\r\n";
+    if (records.empty()) out.Text(";\r\n");
     return true;
 }
 
-void AppendFourValues(std::string& line, const FourValueRecord& r) {
-    AppendNumbers(line, {r.a, r.b, r.x, r.y}, ",");
+void AppendFourValues(Pieces& out, const FourValueRecord& r) {
+    out.Numbers({r.a, r.b, r.x, r.y}, ",");
 }
 
-void AppendEightValues(std::string& line, const EightValueRecord& r) {
-    AppendNumbers(line, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]}, ",");
+void AppendEightValues(Pieces& out, const EightValueRecord& r) {
+    out.Numbers({r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]}, ",");
 }
 
 } // namespace
 
-bool FormatSymbolBlock(const std::string& name, const SymbolRecord& record,
-                       const std::function<bool(const std::string&)>& emit) {
-    // The longest numbers of each line.
-    Pieces out(emit, 32 + name.size() + 12 * record.points.size() + 30 * record.four_values.size() +
-                         60 * record.eight_values.size() + 140 * record.attributes.size());
-    out.text += "*S" + name + "\r\n";
-    AppendNumbers(out.text, {record.x_extent, record.y_extent}, " ");
-    out.text += "\r\n";
+bool FormatSymbolBlock(std::string_view name, const SymbolRecord& record, const Emit& emit) {
+    Pieces out(emit);
+    out.Text("*S");
+    out.Text(name);
+    out.Text("\r\n");
+    out.Numbers({record.x_extent, record.y_extent}, " ");
+    out.Text("\r\n");
 
     for (size_t i = 0; i < record.points.size(); ++i) {
-        if (i != 0) out.text += ',';
-        AppendNumbers(out.text, {record.points[i].x, record.points[i].y}, ",");
+        if (i != 0) out.Char(',');
+        out.Numbers({record.points[i].x, record.points[i].y}, ",");
         if (!out.Next()) return false;
     }
-    out.text += ";\r\n";
+    out.Text(";\r\n");
 
     if (!AppendList(out, record.four_values, AppendFourValues)) return false;
     if (!AppendList(out, record.eight_values, AppendEightValues)) return false;
 
     for (const AttributeRecord& r : record.attributes) {
-        AppendNumbers(out.text, {r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, " ");
-        out.text += ' ' + r.name + '=' + r.value + "\r\n";
+        out.Numbers({r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, " ");
+        out.Char(' ');
+        out.Text(r.name);
+        out.Char('=');
+        out.Text(r.value);
+        out.Text("\r\n");
         if (!out.Next()) return false;
     }
-    if (record.attributes.empty()) out.text += "\r\n";
-    out.text += ";\r\n";
+    if (record.attributes.empty()) out.Text("\r\n");
+    out.Text(";\r\n");
     return out.Flush();
 }

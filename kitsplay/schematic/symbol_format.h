@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "schematic/symbol_record.h"
 
@@ -15,5 +16,5 @@ constexpr size_t kSymbolPieceSize = 1 << 14;
 // each list closed by ";"; every line ends with CR LF. The block goes to emit
 // in order, in pieces of kSymbolPieceSize bytes or a little more, the last
 // one shorter. Stops as soon as emit returns false; false then.
-bool FormatSymbolBlock(const std::string& name, const SymbolRecord& record,
-                       const std::function<bool(const std::string&)>& emit);
+bool FormatSymbolBlock(std::string_view name, const SymbolRecord& record,
+                       const std::function<bool(std::string_view)>& emit);

@@ -2,18 +2,6 @@
 
 #include <cstring>
 
-uint8_t ReadByte(LibraryReader& reader) {
-    int c = reader.Get();
-    return c == EOF ? 255 : static_cast<uint8_t>(c);
-}
-
-int16_t ReadWordLE(LibraryReader& reader) {
-    int low = reader.Get();
-    int high = low == EOF ? EOF : reader.Get();
-    if (high == EOF) return -1;
-    return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
-}
-
 uint32_t ReadLongLE(LibraryReader& reader) {
     uint32_t low = static_cast<uint16_t>(ReadWordLE(reader));
     uint32_t high = static_cast<uint16_t>(ReadWordLE(reader));

@@ -36,21 +36,20 @@ bool LibraryReader::Fill() {
     return true;
 }
 
-size_t LibraryReader::ReadLine(char* out, size_t size) {
+size_t LibraryReader::AppendLine(std::string& out, size_t max) {
     size_t length = 0;
-    while (length + 1 < size) {
+    while (length < max) {
         if (next_ == end_ && !Fill()) break;
-        const size_t room = std::min(size - 1 - length, end_ - next_);
+        const size_t room = std::min(max - length, end_ - next_);
         const unsigned char* from = buffer_.data() + next_;
         const void* line_feed = std::memchr(from, '\n', room);
         const size_t take =
             line_feed ? static_cast<size_t>(static_cast<const unsigned char*>(line_feed) - from) + 1
                       : room;
-        std::memcpy(out + length, from, take);
+        out.append(reinterpret_cast<const char*>(from), take);
         length += take;
         next_ += take;
         if (line_feed) break;
     }
-    out[length] = '\0';
     return length;
 }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 class LibraryReader {
@@ -32,10 +33,19 @@ class LibraryReader {
         if (next_ == end_ && !Fill()) return EOF;
         return buffer_[next_++];
     }
-    // A line the way fgets reads it: bytes up to and including a line feed,
-    // at most size - 1 of them, then a NUL. The number of bytes read; 0 at the
-    // end of the file.
-    size_t ReadLine(char* out, size_t size);
+    // The bytes of the block from the current position on, the next block
+    // read when this one is used up; none at the end of the file. Skip moves
+    // past count of them.
+    size_t Ahead(const unsigned char*& bytes) {
+        if (next_ == end_ && !Fill()) return 0;
+        bytes = buffer_.data() + next_;
+        return end_ - next_;
+    }
+    void Skip(size_t count) { next_ += count; }
+    // A line the way fgets reads it into a buffer of max + 1 bytes, appended
+    // to out: bytes up to and including a line feed, at most max of them.
+    // The number of bytes appended; 0 at the end of the file.
+    size_t AppendLine(std::string& out, size_t max);
 
   private:
     bool Fill(); // the next block; false at the end of the file

@@ -26,8 +26,11 @@ using namespace run_state;
 
 namespace {
 
-// Output goes out in large pieces: a design of a full library is megabytes.
-constexpr size_t kOutputBuffer = 1 << 18;
+// Output goes out in pieces of the copy's size (support/file_copy.cpp), so
+// that copying the temporary file into the design moves every byte once,
+// straight between the files and the copy's buffer; larger buffers only cost
+// a small run the page faults of touching them.
+constexpr size_t kOutputBuffer = 1 << 16;
 
 } // namespace
 

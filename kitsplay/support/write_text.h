@@ -2,7 +2,7 @@
 // Writing a whole text to an open file.
 
 #include <cstdio>
-#include <string>
+#include <string_view>
 
 // True when every byte of text was written.
-bool WriteText(std::FILE* file, const std::string& text);
+bool WriteText(std::FILE* file, std::string_view text);

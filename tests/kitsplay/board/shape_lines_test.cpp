@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "board/int_trig.h"
@@ -55,11 +56,16 @@ TEST(ShapeLines, OutlinePairs) {
         {"8,\r\n", {true, 8, 0, 8, 0}},                            // empty y token is 0
         {",9,\r\n", {true, 0, 9, 0, 9}},                           // empty x token is 0
         {"40000,-40000;\n", {true, -25536, 25536, -25536, 25536}}, // 16-bit
+        {"12\r\n", {true, 12, 0, 12, 0}},                          // x runs to the end
+        {"1,2\r;\n", {true, 1, 2, 1, 2}},                          // ";" after the line end
+        {"3 \r,4;\n", {true, 3, 4, 3, 4}},                         // an x runs past it
     };
     for (const LineCase& c : cases) {
         ShapeExtent extent;
-        ScanOutlineLine(c.line, extent);
+        const char* stop = ScanOutlineLine(c.line, extent);
         ExpectBox(extent, c.box, c.line);
+        // The outline's end is looked for from there on.
+        EXPECT_EQ(std::strchr(c.line, ';'), std::strchr(stop, ';')) << c.line;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "common/bytes_file.h"
 #include "schematic/area_text.h"
 
@@ -60,6 +63,70 @@ TEST(AreaWord, HoldsAtMostSixtyThreeBytes) {
     EXPECT_EQ(word, std::string(63, 'a'));
     EXPECT_EQ(ReadAreaWord(reader, 0, 64, word), AreaWord::kTooLong);
     EXPECT_EQ(ReadAreaWord(reader, 0, 129, word), AreaWord::kTooLong);
+}
+
+// The word as the rule says, byte by byte: after white space, the bytes up
+// to the next white space, cut at a NUL; none when it runs longer than 63.
+bool ExpectedWord(const std::string& text, std::string& word) {
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    size_t at = 0;
+    while (at < text.size() && space(text[at]))
+        ++at;
+    const size_t begin = at;
+    while (at < text.size() && !space(text[at]))
+        ++at;
+    if (at - begin > kAreaWordMax) return false;
+    word = text.substr(begin, at - begin);
+    word.resize(std::min(word.size(), word.find('\0')));
+    return true;
+}
+
+TEST(AreaWord, EndsAtTheFirstWhiteSpaceWhereverItLies) {
+    // Every byte that ends a word, or only looks close to one, at every
+    // place of a word long enough for several eight-byte steps.
+    const char odd[] = {' ',    '\t',   '\n',   '\v',   '\f',   '\r',   '\0',   '!',
+                        '\x08', '\x0e', '\x1f', '\x20', '\x7f', '\x80', '\xa0', '\xff'};
+    for (const char c : odd) {
+        for (size_t at = 0; at < 70; ++at) {
+            std::string text = "  " + std::string(70, 'x') + " tail";
+            text[2 + at] = c;
+            BytesFile library(text);
+            LibraryReader reader(library.get());
+            std::string word, expected;
+            const bool fits = ExpectedWord(text, expected);
+            EXPECT_EQ(ReadAreaWord(reader, 0, 0, word), fits ? AreaWord::kRead : AreaWord::kTooLong)
+                << int{c} << " at " << at;
+            if (fits) {
+                EXPECT_EQ(word, expected) << int{c} << " at " << at;
+            }
+        }
+    }
+}
+
+TEST(AreaWord, RunsOnIntoTheNextBlock) {
+    // A word that begins just before the end of the reader's block, with a
+    // NUL on either side of the end; its length counts the bytes after it.
+    constexpr size_t block = LibraryReader::kBlockSize;
+    struct {
+        size_t before, nul, after; // word bytes before the block's end, NUL at, after it
+    } cases[] = {{5, 99, 7}, {1, 99, 62}, {5, 2, 7}, {5, 6, 7}, {40, 45, 30}, {0, 99, 9}};
+    for (const auto& c : cases) {
+        std::string text(block - c.before - 3, ' ');
+        text += "\r\n ";
+        std::string word_bytes(c.before + c.after, 'w');
+        if (c.nul < word_bytes.size()) word_bytes[c.nul] = '\0';
+        text += word_bytes + " next";
+        BytesFile library(text);
+        LibraryReader reader(library.get());
+        std::string word, expected;
+        const uint32_t start = static_cast<uint32_t>(block - c.before - 3);
+        const bool fits = ExpectedWord(text.substr(start), expected);
+        EXPECT_EQ(ReadAreaWord(reader, start, 0, word), fits ? AreaWord::kRead : AreaWord::kTooLong)
+            << c.before << " " << c.after;
+        if (fits) {
+            EXPECT_EQ(word, expected) << c.before << " " << c.after;
+        }
+    }
 }
 
 // Words at every 8th byte, far enough for moves past the reader's block.

@@ -26,8 +26,8 @@ void PrintTo(const BlockCase& c, std::ostream* out) {
 // The pieces the block is handed over in.
 std::vector<std::string> Pieces(const SymbolRecord& record, size_t accepted = SIZE_MAX) {
     std::vector<std::string> pieces;
-    const bool done = FormatSymbolBlock("SYM", record, [&](const std::string& piece) {
-        pieces.push_back(piece);
+    const bool done = FormatSymbolBlock("SYM", record, [&](std::string_view piece) {
+        pieces.emplace_back(piece);
         return pieces.size() <= accepted;
     });
     EXPECT_EQ(done, pieces.size() <= accepted);
@@ -84,6 +84,14 @@ TEST(SymbolBlockPieces, AreFullPiecesUpToTheLastOne) {
         EXPECT_LT(pieces[i].size(), kSymbolPieceSize + 64) << i;
     }
     EXPECT_LE(pieces.back().size(), kSymbolPieceSize);
+}
+
+TEST(SymbolBlockPieces, HoldTextsLongerThanAPiece) {
+    // Texts this long come from no library, but the block stays whole.
+    const std::string name(3 * kSymbolPieceSize, 'n');
+    const SymbolRecord record{0, 0, {}, {}, {}, {Attribute(name, "v"), Attribute("R", name)}};
+    EXPECT_EQ(Joined(Pieces(record)), "*SSYM\r\n0 0\r\n;\r\n;\r\n;\r\n1 -2 3 -4 5 6 255 " + name +
+                                          "=v\r\n1 -2 3 -4 5 6 255 R=" + name + "\r\n;\r\n");
 }
 
 TEST(SymbolBlockPieces, StopAtTheFirstPieceNotTaken) {

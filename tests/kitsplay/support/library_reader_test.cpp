@@ -46,12 +46,14 @@ TEST(LibraryReader, ReadsLinesAsTheStreamDoes) {
         BytesFile file(c.bytes);
         LibraryReader reader(file.get());
         std::vector<std::string> pieces;
-        char piece[80];
-        while (size_t length = reader.ReadLine(piece, sizeof(piece))) {
-            EXPECT_EQ(piece[length], '\0') << c.what;
-            pieces.emplace_back(piece, length);
+        std::string piece = "kept:";
+        while (size_t length = reader.AppendLine(piece, 79)) {
+            EXPECT_EQ(piece.size(), 5 + length) << c.what;
+            pieces.push_back(piece.substr(5));
+            piece.resize(5);
         }
-        EXPECT_EQ(pieces, PiecesOfTheStream(c.bytes, sizeof(piece))) << c.what;
+        EXPECT_EQ(piece, "kept:") << c.what;
+        EXPECT_EQ(pieces, PiecesOfTheStream(c.bytes, 80)) << c.what;
     }
 }
 
@@ -61,18 +63,19 @@ TEST(LibraryReader, LinesAndBytesAfterSeeksBackAndAhead) {
         bytes += "line " + std::to_string(i) + "\n";
     BytesFile file(bytes);
     LibraryReader reader(file.get());
-    char piece[80];
     for (const uint32_t position : {0u, 7u, 3u, 100000u, 99990u, 5u, 130000u, 65535u, 65536u}) {
         ASSERT_TRUE(reader.Seek(position));
         const size_t line_end = bytes.find('\n', position);
-        EXPECT_EQ(std::string(piece, reader.ReadLine(piece, sizeof(piece))),
-                  bytes.substr(position, line_end + 1 - position))
-            << position;
+        std::string piece;
+        EXPECT_EQ(reader.AppendLine(piece, 79), line_end + 1 - position) << position;
+        EXPECT_EQ(piece, bytes.substr(position, line_end + 1 - position)) << position;
         EXPECT_EQ(reader.Get(), static_cast<unsigned char>(bytes[line_end + 1])) << position;
     }
     ASSERT_TRUE(reader.Seek(static_cast<uint32_t>(bytes.size())));
     EXPECT_EQ(reader.Get(), EOF);
-    EXPECT_EQ(reader.ReadLine(piece, sizeof(piece)), 0u);
+    std::string piece;
+    EXPECT_EQ(reader.AppendLine(piece, 79), 0u);
+    EXPECT_EQ(piece, "");
     EXPECT_FALSE(reader.Seek(0x80000000u));
 }
 

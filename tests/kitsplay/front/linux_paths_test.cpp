@@ -22,7 +22,8 @@ const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
 // A board library of one shape named after its place in the case's list:
 // the design tells which library was read.
 std::string LibraryOf(size_t index) {
-    return BoardLibraryBytes("shape L" + std::to_string(index) + "\n");
+    return BoardLibraryBytes("shape L" + std::to_string(index) +
+                             "\nheader a\nheader b\nheader c\n");
 }
 
 struct PathCase {

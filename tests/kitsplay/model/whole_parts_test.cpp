@@ -40,11 +40,14 @@ Outcome RunLibrary(const Mode& mode, const std::string& library, bool place) {
     return outcome;
 }
 
-// Standard error is a text stream: its lines end as the system's do.
+// Standard error is a text stream: its lines end as the system's do. The
+// Windows build names paths with DOS separators, the Linux build as built.
 #ifdef _WIN32
 constexpr char kLineEnd[] = "\r\n";
+constexpr char kSeparator = '\\';
 #else
 constexpr char kLineEnd[] = "\n";
+constexpr char kSeparator = '/';
 #endif
 
 std::string LeftOut(const std::string& name) {
@@ -55,7 +58,7 @@ std::string LeftOut(const std::string& name) {
 // The library path as the program names it.
 std::string Named(std::string lines, const Mode& mode) {
     std::string path = mode.library;
-    path[path.find('/')] = '\\';
+    path[path.find('/')] = kSeparator;
     for (size_t at; (at = lines.find("{library}")) != std::string::npos;)
         lines.replace(at, 9, path);
     return lines;
@@ -210,10 +213,10 @@ TEST(WholeParts, DirectoriesCutShortFailAsBefore) {
     const struct {
         const Mode& mode;
         std::string library;
-        const char* message;
+        std::string message;
     } cases[] = {
         {kBoard, BoardLibraryBytes(BoardShape("A", "100")).substr(0, 31),
-         "Error reading PXLIB\\LIB.lib\r\n"},
+         std::string("Error reading PXLIB") + kSeparator + "LIB.lib\r\n"},
         {kSchematic, SymbolsWithHeadTexts({Symbol("ONE", 100)}).substr(0, 50),
          "Error in reading library.\r\n"},
     };

@@ -157,7 +157,7 @@ TEST_F(DesignManagerTest, ABoardPathTheSystemCannotTakeIsNeverUsed) {
         EXPECT_TRUE(
             WaitUntil([&] { return PageText(window, kBoardPathEdit).empty(); }, kActionDeadline));
         CloseBoardEditor();
-        ASSERT_TRUE(shell.CloseAndWait());
+        ASSERT_TRUE(shell.CloseDroppingChanges());
         EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>(project));
     }
 }

@@ -302,6 +302,8 @@ TEST_F(InstallerTest, SilentRunsStopWithoutAChangeWhileTheShellRuns) {
     EXPECT_TRUE(unchanged());
 
     EXPECT_EQ(InstallSilently(installFolder_), kDone);
+    // Missing would differ from the older bytes too.
+    EXPECT_TRUE(AllInstalled(installFolder_));
     EXPECT_NE(rig::ReadFileBytes(Installed("kitsplay.exe")), std::string("an older kitsplay"));
     EXPECT_EQ(UninstallSilently(installFolder_), kDone);
     EXPECT_TRUE(NoneLeft(installFolder_));

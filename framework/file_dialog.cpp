@@ -17,19 +17,26 @@ constexpr size_t kFileNameBuffer = 256;
 constexpr size_t kDialogBuffer = 32768;
 using FileNames = std::array<wchar_t, kDialogBuffer>;
 
-// Characters of the dialog's result with its NULs: a path and its NUL, or
-// a folder and names each ended by a NUL and the whole by another.
+// The dialog's result in its pieces: one full path, or a folder and the
+// names chosen in it, each ended by a NUL and the whole by another.
+std::vector<std::wstring> ResultPieces(const FileNames& file) {
+    std::vector<std::wstring> pieces;
+    size_t at = 0;
+    do {
+        const auto end = std::find(file.begin() + at, file.end(), L'\0');
+        pieces.emplace_back(file.begin() + at, end);
+        at = static_cast<size_t>(end - file.begin()) + 1;
+    } while (at < file.size() && file[at] != L'\0');
+    return pieces;
+}
+
+// Characters of the dialog's result with its NULs.
 size_t ResultLength(const FileNames& file) {
-    const auto end = [&](size_t from) {
-        return static_cast<size_t>(std::find(file.begin() + from, file.end(), L'\0') -
-                                   file.begin()) +
-               1;
-    };
-    size_t at = end(0);
-    if (at >= file.size() || file[at] == L'\0') return at;
-    while (at < file.size() && file[at] != L'\0')
-        at = end(at);
-    return at + 1;
+    const std::vector<std::wstring> pieces = ResultPieces(file);
+    size_t length = pieces.size() > 1 ? 1 : 0;
+    for (const std::wstring& piece : pieces)
+        length += piece.size() + 1;
+    return length;
 }
 
 enum class Kind { Open, OpenSeveral, Save };
@@ -96,20 +103,15 @@ FileDialogResult ShowOpenFilesDialog(HWND owner, const FileDialogOptions& option
     FileNames file;
     const FileDialogResult result = RunFileDialog(owner, options, Kind::OpenSeveral, file);
     if (result != FileDialogResult::Chosen) return result;
-    // One file: its full path. Several: the folder, then each name, every
-    // one ended by a NUL and the whole by another.
     paths.clear();
-    const std::wstring first = file.data();
-    size_t at = first.size() + 1;
-    if (at >= file.size() || file[at] == L'\0') {
-        paths.push_back(AnsiPath(first));
+    const std::vector<std::wstring> pieces = ResultPieces(file);
+    if (pieces.size() == 1) {
+        paths.push_back(AnsiPath(pieces.front()));
         return result;
     }
+    const std::wstring& first = pieces.front();
     const std::wstring folder = first.back() == L'\\' ? first : first + L'\\';
-    while (at < file.size() && file[at] != L'\0') {
-        const std::wstring name = file.data() + at;
-        paths.push_back(AnsiPath(folder + name));
-        at += name.size() + 1;
-    }
+    for (size_t i = 1; i < pieces.size(); ++i)
+        paths.push_back(AnsiPath(folder + pieces[i]));
     return result;
 }

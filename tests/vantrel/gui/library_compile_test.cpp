@@ -20,10 +20,6 @@ std::string BoardPath(const std::string& name) {
     return std::string(kBoardFolder) + "\\" + name;
 }
 
-std::string LibraryPath(const std::string& name) {
-    return std::string(kLibraryFolder) + "\\" + name;
-}
-
 // The file-name box of an explorer-style file dialog.
 std::string FileNameShown(HWND dialog) {
     HWND box = GetDlgItem(dialog, 1148);

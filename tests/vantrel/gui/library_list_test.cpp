@@ -19,10 +19,6 @@ namespace {
 
 constexpr char kListTitle[] = "Destination library name";
 
-std::string LibraryPath(const std::string& name) {
-    return std::string(kLibraryFolder) + "\\" + name;
-}
-
 // The text editor's window showing lib.txt, or nullptr.
 HWND ListingWindow() {
     HWND found = nullptr;

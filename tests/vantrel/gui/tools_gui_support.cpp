@@ -35,6 +35,10 @@ std::string SuitePath(const std::string& name) {
     return std::string(kSuiteFolder) + "\\" + name;
 }
 
+std::string LibraryPath(const std::string& name) {
+    return std::string(kLibraryFolder) + "\\" + name;
+}
+
 std::string DesignWith(const std::vector<std::string>& shapeNames) {
     std::string design = "*P PCB\r\n4 80\r\n*SBOARD\r\n240 -240 100 0 100 100\r\n0 0 0 0 0 100\r\n"
                          "0.000000\r\n3781,2362,-3780,2362,-3780,-2362,3780,-2362,3780,2362;\r\n"

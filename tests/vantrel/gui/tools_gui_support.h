@@ -42,6 +42,8 @@ void CloseStandIn(const std::string& programFileName);
 std::string ShortPath(const std::string& path);
 // kSuiteFolder + "\\" + name.
 std::string SuitePath(const std::string& name);
+// kLibraryFolder + "\\" + name.
+std::string LibraryPath(const std::string& name);
 
 // The text of a small board design as the decompiler writes it, with the
 // given shapes (none for a design without shapes).

@@ -16,10 +16,6 @@ constexpr std::chrono::milliseconds kRunDeadline{60000};
 constexpr int kForwardButton = 1;
 constexpr int kCancelButton = 2;
 
-bool IsMessageBox(HWND window) {
-    return ClassNameOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr;
-}
-
 bool Enabled(HWND wizard, int id) {
     const HWND button = GetDlgItem(wizard, id);
     return button && IsWindowVisible(button) && IsWindowEnabled(button);

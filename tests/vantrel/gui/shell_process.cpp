@@ -89,9 +89,7 @@ HWND ShellProcess::WaitForMessageBox(milliseconds deadline) {
     WaitUntil(
         [&] {
             for (HWND window : TopLevelWindowsOfProcess(processId_)) {
-                if (IsWindowVisible(window) && ClassNameOf(window) == "#32770" &&
-                    GetDlgItem(window, 0xFFFF))
-                    box = window;
+                if (IsWindowVisible(window) && IsMessageBox(window)) box = window;
             }
             return box != nullptr || !Running();
         },
@@ -120,7 +118,7 @@ bool ShellProcess::CloseDroppingChanges(milliseconds deadline) {
     return WaitUntil(
         [&] {
             for (HWND window : TopLevelWindowsOfProcess(processId_)) {
-                if (IsWindowVisible(window) && ClassNameOf(window) == "#32770" &&
+                if (IsWindowVisible(window) && IsMessageBox(window) &&
                     MessageBoxText(window) == "Save the current project?")
                     PostCommand(window, IDNO);
             }

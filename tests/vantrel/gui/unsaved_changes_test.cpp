@@ -8,6 +8,7 @@
 #include "window_probe.h"
 
 #include <functional>
+#include <utility>
 
 namespace rig {
 namespace {
@@ -23,16 +24,8 @@ bool SavedWithChange(const std::string& path) {
 // A program started from the test that it waits for later.
 class Started {
   public:
-    explicit Started(std::string commandLine) {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION info{};
-        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                            nullptr, nullptr, &startup, &info))
-            return;
-        CloseHandle(info.hThread);
-        process_ = info.hProcess;
-    }
+    explicit Started(std::string commandLine)
+        : process_(StartProcess(std::move(commandLine), std::string(), CREATE_NO_WINDOW).handle) {}
     ~Started() {
         if (process_ == nullptr) return;
         if (WaitForSingleObject(process_, static_cast<DWORD>(kStartDeadline.count())) != 0)
@@ -52,7 +45,7 @@ class Started {
     }
 
   private:
-    HANDLE process_ = nullptr;
+    HANDLE process_;
 };
 
 class UnsavedChangesTest : public ProjectsGuiTest {

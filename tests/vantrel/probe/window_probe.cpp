@@ -83,6 +83,10 @@ HWND FindControl(HWND top, int id) {
     return search.found;
 }
 
+bool IsMessageBox(HWND window) {
+    return ClassNameOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr;
+}
+
 std::string MessageBoxText(HWND box) {
     return ControlText(box, 0xFFFF);
 }

@@ -29,7 +29,9 @@ HWND FindVisibleDialog(const std::vector<HWND>& windows,
 // A control anywhere below `top` (a page is a child of the tab control).
 HWND FindControl(HWND top, int id);
 
-// Text of a message box, which the system shows in its static control 0xFFFF.
+// A message box is a dialog with the system's static control 0xFFFF, which
+// shows its text.
+bool IsMessageBox(HWND window);
 std::string MessageBoxText(HWND box);
 
 std::string ControlText(HWND dialog, int id);

@@ -37,7 +37,6 @@ def main(catalog):
     with headless_chromium.HeadlessChromium() as driver:
         for _ in range(LOADS):
             driver.get(url)
-            driver.execute_script("return document.readyState")
             while driver.execute_script(
                     "return performance.getEntriesByType('navigation')[0].loadEventEnd") == 0:
                 pass

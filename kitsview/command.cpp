@@ -103,41 +103,38 @@ bool WriteOutput(std::istream& in, const PageSummary& summary, const std::string
     return true;
 }
 
-int Draw(const Request& request, std::ostream& out, std::ostream& err) {
-    std::string error;
-    if (!CheckOutputName(request, error)) {
-        err << "kitsview: " << error << "\n";
-        return 1;
-    }
+// Reads the page and writes its picture or catalog; false with the whole
+// message in error, so that Draw reports every failure the same way.
+bool Produce(const Request& request, PageSummary& summary, std::string& error) {
+    if (!CheckOutputName(request, error)) return false;
     std::ifstream in;
-    if (!OpenPage(request.page, in, error)) {
-        err << "kitsview: " << error << "\n";
-        return 1;
-    }
-    PageSummary summary;
+    if (!OpenPage(request.page, in, error)) return false;
     if (!ReadPage(in, summary, error)) {
-        err << "kitsview: " << request.page.string() << ": " << error << "\n";
-        return 1;
+        error = request.page.string() + ": " + error;
+        return false;
     }
     if (SameFile(request.page, request.output)) {
-        err << "kitsview: the " << (request.catalog ? "catalog" : "picture")
-            << " would overwrite the page " << request.page.string() << "\n";
-        return 1;
+        error = std::string("the ") + (request.catalog ? "catalog" : "picture") +
+                " would overwrite the page " + request.page.string();
+        return false;
     }
     OutputFile output;
-    if (!output.Open(request.output, error)) {
-        err << "kitsview: " << error << "\n";
-        return 1;
-    }
+    if (!output.Open(request.output, error)) return false;
     const std::string caption = PageCaption(summary, DisplayName(request.page));
     const bool written = request.catalog
                              ? WriteOutput<CatalogWriter>(in, summary, caption, output, error)
                              : WriteOutput<SvgPictureWriter>(in, summary, caption, output, error);
     if (!written) {
-        err << "kitsview: " << request.page.string() << ": " << error << "\n";
-        return 1;
+        error = request.page.string() + ": " + error;
+        return false;
     }
-    if (!output.Commit(error)) {
+    return output.Commit(error);
+}
+
+int Draw(const Request& request, std::ostream& out, std::ostream& err) {
+    PageSummary summary;
+    std::string error;
+    if (!Produce(request, summary, error)) {
         err << "kitsview: " << error << "\n";
         return 1;
     }

@@ -1,5 +1,7 @@
 #include "kitsview/output_file.h"
 
+#include <cstdio>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,6 +54,20 @@ bool OutputFile::Open(const fs::path& name, std::string& error) {
         target_ = to.is_absolute() ? to : target_.parent_path() / to;
     }
     return CheckTarget(error) && CreateStandIn(error);
+}
+
+fs::path OutputFile::StandInName(std::uint64_t tag) const {
+    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(tag));
+    // The native string, so that the cut counts what the system's names
+    // count: bytes on Linux, UTF-16 units on Windows.
+    fs::path name(".");
+    name += target_.filename().native().substr(0, kKeptName);
+    name += ".";
+    name += digits;
+    name += ".part";
+    return folder / name;
 }
 
 bool OutputFile::Commit(std::string& error) {

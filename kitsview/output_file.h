@@ -55,6 +55,10 @@ class OutputFile {
     bool PutInPlace(std::string& error);
     void Discard();
 
+    // The portable part of the stand-in's name: a hidden name beside the
+    // target, its file name cut to kKeptName, and a random tag.
+    std::filesystem::path StandInName(std::uint64_t tag) const;
+
     // As much of the file's name as the stand-in's name takes, so that it
     // stays within the 255 characters a name may have.
     static constexpr std::size_t kKeptName = 200;

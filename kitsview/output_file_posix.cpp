@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -86,14 +85,10 @@ bool OutputFile::CheckTarget(std::string& error) {
 
 bool OutputFile::CreateStandIn(std::string& error) {
     InstallHandlers();
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     std::random_device device;
     std::mt19937_64 random(device() ^ (static_cast<uint64_t>(getpid()) << 32));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char tag[24];
-        std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(random()));
-        const fs::path name =
-            folder / ("." + target_.filename().string().substr(0, kKeptName) + "." + tag + ".part");
+        const fs::path name = StandInName(random());
         if (name.native().size() >= sizeof g_stand_in) break;
         SignalsHeld held;
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,

@@ -55,14 +55,10 @@ bool OutputFile::CheckTarget(std::string& error) {
 bool OutputFile::CreateStandIn(std::string& error) {
     static const bool installed = SetConsoleCtrlHandler(RemoveStandInAndEnd, TRUE) != 0;
     (void)installed;
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     std::random_device device;
     std::mt19937_64 random(device() ^ (static_cast<uint64_t>(GetCurrentProcessId()) << 32));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char tag[24];
-        snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(random()));
-        const fs::path name = folder / (L"." + target_.filename().wstring().substr(0, kKeptName) +
-                                        L"." + fs::path(tag).wstring() + L".part");
+        const fs::path name = StandInName(random());
         if (name.native().size() >= sizeof g_stand_in / sizeof g_stand_in[0]) break;
         const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

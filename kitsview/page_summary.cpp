@@ -9,7 +9,7 @@ void PageSummary::Frame(const PageFrame& read) {
 }
 
 void PageSummary::Part(const PartDrawing& part) {
-    parts.push_back({part.name, part.pads.size(), DrawnBox(part, frame.kind), ExtentOf(part)});
+    parts.push_back({part.name, DrawnBox(part, frame.kind)});
 }
 
 void PageSummary::Place(const Placement& placement) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a first reading of a page learns, so that its picture or catalog can
-// be written in one go on the second: the frame, each part's name, pad or
-// pin count and boxes, the number of placements and the box of everything
+// be written in one go on the second: the frame, each part's name and
+// drawn box, the number of placements and the box of everything
 // the page shows. It holds no drawing, so it stays small on any page.
 
 #include <cstddef>
@@ -13,9 +13,7 @@
 
 struct PartSummary {
     std::string name;
-    std::size_t pads = 0;
-    Box drawn;  // around the origin, SVG coordinates
-    Box extent; // design coordinates
+    Box drawn; // around the origin, SVG coordinates
 };
 
 class PageSummary : public PageSink {

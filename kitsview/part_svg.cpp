@@ -12,15 +12,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string Points(const std::vector<Point>& points) {
-    std::string text;
-    for (const Point& p : points) {
-        if (!text.empty()) text += ' ';
-        text += SvgNumber(p.x) + "," + SvgNumber(-static_cast<int64_t>(p.y));
-    }
-    return text;
-}
-
 std::string ArcElement(const Arc& arc) {
     double radius = arc.radius, start = arc.start / 64.0;
     const double sweep = arc.sweep / 64.0;
@@ -49,6 +40,15 @@ std::string ArcElement(const Arc& arc) {
 
 } // namespace
 
+std::string SvgPoints(const std::vector<Point>& points) {
+    std::string text;
+    for (const Point& p : points) {
+        if (!text.empty()) text += ' ';
+        text += SvgNumber(p.x) + "," + SvgNumber(-static_cast<int64_t>(p.y));
+    }
+    return text;
+}
+
 std::string PartElements(const PartDrawing& part, PageKind kind, double unit) {
     std::string svg;
     if (part.has_box && (part.box_end.x != 0 || part.box_end.y != 0)) {
@@ -59,7 +59,7 @@ std::string PartElements(const PartDrawing& part, PageKind kind, double unit) {
                SvgTenths(unit) + "\" stroke-dasharray=\"" + SvgTenths(4 * unit) + "\"/>\n";
     }
     for (const auto& stroke : part.strokes)
-        if (stroke.size() > 1) svg += "<polyline points=\"" + Points(stroke) + "\"/>\n";
+        if (stroke.size() > 1) svg += "<polyline points=\"" + SvgPoints(stroke) + "\"/>\n";
     for (const Arc& arc : part.arcs)
         if (arc.radius != 0 && arc.sweep != 0) svg += ArcElement(arc);
     const std::string radius = SvgNumber(PadRadius(kind));

@@ -5,7 +5,11 @@
 // of a thin line. The picture and the catalog draw parts alike.
 
 #include <string>
+#include <vector>
 
 #include "kitsview/picture.h"
+
+// Design points as an SVG point list, "x,-y x,-y": y grows downwards in SVG.
+std::string SvgPoints(const std::vector<Point>& points);
 
 std::string PartElements(const PartDrawing& part, PageKind kind, double unit);

@@ -98,11 +98,8 @@ void SvgPictureWriter::Frame(const PageFrame& frame) {
          << Attribute("height", static_cast<double>(frame.high.y) - frame.low.y)
          << " fill=\"#fafaf4\" stroke=\"#9e9e9e\"" << Attribute("stroke-width", unit_) << "/>\n";
     if (frame.board_outline.size() > 1) {
-        out_ << "<polyline points=\"";
-        for (std::size_t i = 0; i < frame.board_outline.size(); ++i)
-            out_ << (i == 0 ? "" : " ") << SvgNumber(frame.board_outline[i].x) << ","
-                 << SvgNumber(-static_cast<int64_t>(frame.board_outline[i].y));
-        out_ << "\" fill=\"none\" stroke=\"#2e7d32\"" << Attribute("stroke-width", 3 * unit_)
+        out_ << "<polyline points=\"" << SvgPoints(frame.board_outline)
+             << "\" fill=\"none\" stroke=\"#2e7d32\"" << Attribute("stroke-width", 3 * unit_)
              << "/>\n";
     }
     out_ << "<g fill=\"none\" stroke=\"#202020\"" << Attribute("stroke-width", 2 * unit_)

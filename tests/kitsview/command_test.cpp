@@ -157,10 +157,15 @@ TEST(KitsviewCommand, WritesNothingButANamedPictureOrCatalog) {
         {"--catalog", "A.ddf", "p.svg"}, {"--catalog", "A.ddf", "notes"},
         {"A.ddf", "page.html", nullptr},
     };
-    for (const auto& args : refused) {
+    // Options as they are, names in the folder; a null ends a short line.
+    const auto command_line = [&folder](const char* const(&args)[3]) {
         std::vector<std::string> line;
         for (const char* arg : args)
             if (arg) line.push_back(arg[0] == '-' ? std::string(arg) : folder / arg);
+        return line;
+    };
+    for (const auto& args : refused) {
+        const std::vector<std::string> line = command_line(args);
         const Outcome run = Kitsview(line);
         EXPECT_EQ(run.status, 1) << line.back();
         EXPECT_NE(run.err.find("name must end in ."), std::string::npos) << run.err;
@@ -171,9 +176,7 @@ TEST(KitsviewCommand, WritesNothingButANamedPictureOrCatalog) {
         {"--catalog", "A.ddf", "B.HTM"},
     };
     for (const auto& args : drawn) {
-        std::vector<std::string> line;
-        for (const char* arg : args)
-            if (arg) line.push_back(arg[0] == '-' ? std::string(arg) : folder / arg);
+        const std::vector<std::string> line = command_line(args);
         const Outcome run = Kitsview(line);
         EXPECT_EQ(run.status, 0) << line.back() << ": " << run.err;
     }

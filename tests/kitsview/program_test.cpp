@@ -35,15 +35,10 @@ std::string LargeSheet(std::size_t placements, std::size_t extra_symbols = 0) {
     return sheet + "\r\n;\r\n\r\n**\r\n";
 }
 
-// Starts kitsview with its output thrown away, under an address-space
-// limit when one is given.
-pid_t Start(const std::vector<std::string>& args, rlim_t address_limit = 0) {
+// Starts kitsview with its output thrown away.
+pid_t Start(const std::vector<std::string>& args) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    if (address_limit != 0) {
-        const rlimit limit{address_limit, address_limit};
-        setrlimit(RLIMIT_AS, &limit);
-    }
     freopen("/dev/null", "w", stdout);
     std::vector<char*> argv{const_cast<char*>(KITSVIEW_PROGRAM)};
     for (const std::string& arg : args)

@@ -1,5 +1,7 @@
 #include "support/path_lookup.h"
 
+#include "support/text_case.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -12,14 +14,11 @@ bool IsSlash(char c) {
     return c == '/' || c == '\\';
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
+// Sizes compared first: a typed name may hold a NUL, a folder entry never.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
     return true;
 }
 
@@ -37,7 +36,7 @@ std::string MatchIgnoringCase(const std::string& folder, const std::string& name
     for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
          !error && entry != end; entry.increment(error)) {
         const std::string candidate = entry->path().filename().string();
-        if (SameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
+        if (SameNameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
             best = candidate;
     }
     return best;

@@ -10,10 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsSlash(char c) {
-    return c == '/' || c == '\\';
-}
-
 // Sizes compared first: a typed name may hold a NUL, a folder entry never.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -46,7 +42,7 @@ std::vector<std::string> Components(std::string_view path) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : path) {
-        if (!IsSlash(c)) {
+        if (!IsSeparator(c)) {
             part += c;
         } else if (!part.empty()) {
             parts.push_back(part);
@@ -59,6 +55,10 @@ std::vector<std::string> Components(std::string_view path) {
 
 } // namespace
 
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
 bool LookUpPath(std::string_view path, std::string& found) {
     found.clear();
     // The usual case costs one look.
@@ -68,7 +68,7 @@ bool LookUpPath(std::string_view path, std::string& found) {
     }
     const std::vector<std::string> parts = Components(path);
     if (parts.empty()) return false;
-    std::string folder = IsSlash(path[0]) ? "/" : "";
+    std::string folder = IsSeparator(path[0]) ? "/" : "";
     for (size_t i = 0; i < parts.size(); ++i) {
         const std::string& name = parts[i];
         const bool last = i + 1 == parts.size();

@@ -14,6 +14,9 @@
 #include <string>
 #include <string_view>
 
+// Either slash separates the parts of a path.
+bool IsSeparator(char c);
+
 // Fills found with the path of the entry that path names, components joined
 // by "/". A last component that matches nothing keeps its spelling, so that
 // found also names a file still to be made. False when path is empty or a

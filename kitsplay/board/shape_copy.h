@@ -14,6 +14,7 @@
 // section has closed, writes nothing; false. The end of the file where the
 // attribute section would begin, or after a whole attribute line, is the
 // shape's normal end; the attribute section is then closed with ";" as it
-// is for a shape whose next line is no attribute line. text holds the shape on its way; kept by the caller
-// from shape to shape, its memory is taken once.
+// is for a shape whose next line is no attribute line. text holds the shape
+// on its way; kept by the caller from shape to shape, its memory is taken
+// once.
 bool CopyShape(PartEntry& entry, LibraryReader& library, std::FILE* temp, std::string& text);

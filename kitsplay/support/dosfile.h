@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-// Either slash separates the parts of a path.
-bool IsSeparator(char c);
+#include "support/path_lookup.h" // IsSeparator
+
 std::FILE* DosOpen(const char* path, const char* mode);
 
 // The name the system knows the path by: on POSIX the path found as DosOpen

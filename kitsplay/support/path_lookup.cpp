@@ -1,5 +1,7 @@
 #include "support/path_lookup.h"
 
+#include "support/text_case.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -8,18 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsSlash(char c) {
-    return c == '/' || c == '\\';
-}
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
+// Sizes compared first: a typed name may hold a NUL, a folder entry never.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
     return true;
 }
 
@@ -37,7 +32,7 @@ std::string MatchIgnoringCase(const std::string& folder, const std::string& name
     for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
          !error && entry != end; entry.increment(error)) {
         const std::string candidate = entry->path().filename().string();
-        if (SameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
+        if (SameNameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
             best = candidate;
     }
     return best;
@@ -47,7 +42,7 @@ std::vector<std::string> Components(std::string_view path) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : path) {
-        if (!IsSlash(c)) {
+        if (!IsSeparator(c)) {
             part += c;
         } else if (!part.empty()) {
             parts.push_back(part);
@@ -60,6 +55,10 @@ std::vector<std::string> Components(std::string_view path) {
 
 } // namespace
 
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
 bool LookUpPath(std::string_view path, std::string& found) {
     found.clear();
     // The usual case costs one look.
@@ -69,7 +68,7 @@ bool LookUpPath(std::string_view path, std::string& found) {
     }
     const std::vector<std::string> parts = Components(path);
     if (parts.empty()) return false;
-    std::string folder = IsSlash(path[0]) ? "/" : "";
+    std::string folder = IsSeparator(path[0]) ? "/" : "";
     for (size_t i = 0; i < parts.size(); ++i) {
         const std::string& name = parts[i];
         const bool last = i + 1 == parts.size();

@@ -1,7 +1,7 @@
 #pragma once
 // Finding a file by a path typed on a system whose names tell letter case
-// apart, for a user who may not. Standard library only, so that any program
-// can take it as it is.
+// apart, for a user who may not. Standard library and the letter-case helpers
+// of text_case only, so that any program can take it as it is.
 //
 // `\` and `/` both separate the components of a path. A path that exists as
 // spelled is taken as spelled. Otherwise each component is taken as spelled
@@ -13,6 +13,9 @@
 
 #include <string>
 #include <string_view>
+
+// Either slash separates the parts of a path.
+bool IsSeparator(char c);
 
 // Fills found with the path of the entry that path names, components joined
 // by "/". A last component that matches nothing keeps its spelling, so that

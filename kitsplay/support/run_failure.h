@@ -22,6 +22,3 @@
 int FailWith(const char* format, const char* path);
 // The same, with the line "<path>: <reason>" on standard error after it.
 int FailWith(const char* format, const char* path, const std::string& reason);
-
-// The line on standard error that says why path was refused.
-void ReportReason(const char* path, const std::string& reason);

@@ -22,9 +22,6 @@ bool ReadOnly(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-constexpr char kIsLibrary[] = "it is the library being read";
-constexpr char kIsDesign[] = "it is the design under another name";
-
 // What a file of the run may not be instead of a plain file; empty when it
 // is one.
 std::string NoPlainFile(const struct stat& info) {
@@ -155,9 +152,8 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     stage = kRunning;
     const FileIdentity source = IdentityOfStream(library);
     reason = kIsLibrary;
-    if (SameFile(source, IdentityOfPath(design_path))) return design_path;
-    if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
-    if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
+    if (const char* named = TypedPathOfLibrary(source, design_path, temp_path, stand_in_path))
+        return named;
     std::string design;
     if (!DosResolve(design_path, design)) {
         reason = OpenFailureReason(design_path, ENOENT);

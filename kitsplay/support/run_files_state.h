@@ -4,12 +4,15 @@
 // and its platform's part (run_files_posix.cpp or run_files_windows.cpp).
 // It is the only run state kept outside the run's own objects: a handler has
 // no other way to it. The paths are plain arrays, set with the interrupts
-// held off; for no other callers.
+// held off; for no other callers. Beside it, the few checks that both
+// platforms' parts make alike.
 
 #include <atomic>
 #include <climits>
 #include <cstddef>
 #include <string>
+
+#include "support/file_identity.h"
 
 namespace run_state {
 
@@ -28,5 +31,14 @@ extern char design_real[kRealPathMax];
 
 // Copies path into one of the arrays; false when it does not fit.
 bool Keep(char* dest, const std::string& path);
+
+// Reasons for refusing a file of the run, in both platforms' words.
+constexpr char kIsLibrary[] = "it is the library being read";
+constexpr char kIsDesign[] = "it is the design under another name";
+
+// The first of the paths, as typed, that names the library; nullptr when
+// none does.
+const char* TypedPathOfLibrary(const FileIdentity& library, const char* design_path,
+                               const char* temp_path, const char* stand_in_path);
 
 } // namespace run_state

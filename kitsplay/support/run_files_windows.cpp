@@ -46,9 +46,6 @@ const char* Refusing(DWORD attributes) {
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? "it is a folder" : "it is read-only";
 }
 
-constexpr char kIsLibrary[] = "it is the library being read";
-constexpr char kIsDesign[] = "it is the design under another name";
-
 } // namespace
 
 const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const char* temp_path,
@@ -56,9 +53,8 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     stage = kRunning;
     const FileIdentity source = IdentityOfStream(library);
     reason = kIsLibrary;
-    if (SameFile(source, IdentityOfPath(design_path))) return design_path;
-    if (SameFile(source, IdentityOfPath(temp_path))) return temp_path;
-    if (SameFile(source, IdentityOfPath(stand_in_path))) return stand_in_path;
+    if (const char* named = TypedPathOfLibrary(source, design_path, temp_path, stand_in_path))
+        return named;
     reason = SystemReason(ERROR_FILENAME_EXCED_RANGE);
     if (!Keep(design_real, design_path) || std::strlen(stand_in_path) >= kRealPathMax)
         return design_path;

@@ -54,8 +54,9 @@ text *SNEXT
 struct GoldenCase {
     std::vector<std::string> args;
     const char* golden;
-    const char* console; // after the banner
-    const char* design;  // where it lands, in the folder
+    const char* console;   // after the banner, up to the count of shapes
+    const char* placement; // after the count
+    const char* design;    // where it lands, in the folder
 };
 
 TEST(BoardGolden, SmallLibraryThroughTheProgram) {
@@ -63,6 +64,7 @@ TEST(BoardGolden, SmallLibraryThroughTheProgram) {
         {{"/B", "PARTS/SMALL.LIB"},
          "small_unplaced.ddf",
          "Opening  lib-file PARTS/SMALL.LIB\r\nCreating ddf-file PARTS/SMALL.ddf\r\n",
+         "",
          "PARTS/SMALL.ddf"},
         // Found whatever the case of its letters; on Linux the new design
         // is named as typed, in the folder found.
@@ -70,6 +72,7 @@ TEST(BoardGolden, SmallLibraryThroughTheProgram) {
          "small_placed.ddf",
          ByBuild("Opening  lib-file PARTS/SMALL.LIB\r\nCreating ddf-file PARTS/SMALL.ddf\r\n",
                  "Opening  lib-file parts/small.lib\r\nCreating ddf-file parts/small.ddf\r\n"),
+         "\r\nCalculating board size, determined at (2998, 2160)\r\n",
          ByBuild("PARTS/SMALL.ddf", "PARTS/small.ddf")},
     };
     for (const GoldenCase& c : cases) {
@@ -80,11 +83,8 @@ TEST(BoardGolden, SmallLibraryThroughTheProgram) {
         const std::string banner_end = "1999 Tessaron Technology BV\r\n";
         size_t after_banner = result.output.find(banner_end);
         ASSERT_NE(after_banner, std::string::npos) << result.output;
-        const std::string search = c.args[1] == "/p" ? "\r\nCalculating board size, determined at "
-                                                       "(2998, 2160)\r\n"
-                                                     : "";
         EXPECT_EQ(result.output.substr(after_banner + banner_end.size()),
-                  c.console + std::string("Number of shapes decompiled is 3\r\n") + search)
+                  c.console + std::string("Number of shapes decompiled is 3\r\n") + c.placement)
             << c.golden;
         EXPECT_EQ(folder.Read(c.design), Golden("board/golden", c.golden)) << c.golden;
         EXPECT_FALSE(folder.Exists("PARTS/SMALL.D$$")) << c.golden;

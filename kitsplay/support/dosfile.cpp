@@ -1,5 +1,0 @@
-#include "support/dosfile.h"
-
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
-}

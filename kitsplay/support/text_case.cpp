@@ -25,7 +25,3 @@ bool SameIgnoringCase(const char* a, const char* b) {
         if (UpperAscii(*a) != UpperAscii(*b)) return false;
     return *a == *b;
 }
-
-bool IsSpace(int c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}

@@ -10,5 +10,8 @@ std::string UpperCased(const std::string& text);
 void UpperCaseInPlace(char* text);
 bool SameIgnoringCase(const char* a, const char* b);
 
-// Space, tab, line feed, vertical tab, form feed, carriage return.
-bool IsSpace(int c);
+// Space, tab, line feed, vertical tab, form feed, carriage return. In the
+// header, since the scanners of the runs test every byte with it.
+inline bool IsSpace(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}

@@ -1,12 +1,14 @@
 #include "board/board_run.h"
 
 #include <string>
+#include <vector>
 
 #include "board/board_directory.h"
 #include "board/board_header.h"
 #include "board/board_outline.h"
 #include "board/component_record.h"
 #include "board/shape_copy.h"
+#include "board/shape_scans.h"
 #include "model/placement.h"
 #include "model/run_skeleton.h"
 #include "model/whole_parts.h"
@@ -39,17 +41,25 @@ class BoardSteps : public RunSteps {
     BoardSteps(const RunPlan& plan, int32_t half_width, int32_t half_height)
         : plan_(plan), half_width_(half_width), half_height_(half_height) {}
 
-    bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) override {
+    bool ReadParts(LibraryReader& library, PartTable& parts, PartTexts& definitions) override {
         if (!ReadBoardDirectory(library, parts, plan_.library_path)) return false;
+        // The shapes before the first that cannot be reached are read, then
+        // taken in order.
+        int reachable = 0;
+        while (reachable < kMaxParts && parts[reachable].offset != 0 &&
+               LibraryReader::Reachable(parts[reachable].offset))
+            ++reachable;
+        const std::vector<ShapeScan> scans =
+            ScanShapes(parts, reachable, library, plan_.library_path);
         WholeParts whole(parts, plan_.library_path);
         int slot = 0;
         for (; slot < kMaxParts && parts[slot].offset != 0; ++slot) {
-            PartEntry& part = parts[slot];
-            if (!library.Seek(part.offset)) {
+            if (slot == reachable) {
                 PrintMessage("Error reading %s\r\n", plan_.library_path);
                 return false;
             }
-            if (CopyShape(part, library, temp, shape_text_))
+            PartEntry& part = parts[slot];
+            if (KeepShape(part, scans[static_cast<size_t>(slot)], definitions))
                 whole.Keep(slot);
             else
                 whole.LeaveOut(part.name);
@@ -110,7 +120,6 @@ class BoardSteps : public RunSteps {
     const int32_t half_width_, half_height_;
     int count_ = 0;
     bool left_out_ = false;
-    std::string shape_text_;
     Page page_{};
 };
 

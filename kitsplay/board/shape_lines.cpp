@@ -88,6 +88,10 @@ class FieldReader {
         return true;
     }
 
+    // Where reading stopped: only blanks, signs, digits and separators lie
+    // before it.
+    const char* at() const { return p_; }
+
   private:
     const char* SignedStart() {
         while (IsSpace(*p_))
@@ -118,25 +122,26 @@ const char* ScanOutlineLine(const char* line, ShapeExtent& extent) {
     return p;
 }
 
-bool ScanPadLine(const char* line, ShapeExtent& extent) {
+PadLine ScanPadLine(const char* line, ShapeExtent& extent) {
     FieldReader fields(line);
     int16_t first = 0, second = 0, x = 0, y = 0;
-    if (!fields.Decimal(first) || !fields.Separator() || !fields.Decimal(second)) return false;
+    if (!fields.Decimal(first) || !fields.Separator() || !fields.Decimal(second))
+        return {false, fields.at()};
     // x and y stay 0 when the line stops converting before them.
     if (fields.Separator() && fields.Hex() && fields.Separator() && fields.Decimal(x) &&
         fields.Separator())
         fields.Decimal(y);
     extent.Add(x, y);
-    return true;
+    return {true, fields.at()};
 }
 
-void ScanArcLine(const char* line, ShapeExtent& extent) {
+const char* ScanArcLine(const char* line, ShapeExtent& extent) {
     FieldReader fields(line);
     int16_t cx, cy, radius, start, sweep;
     if (!fields.Decimal(cx) || !fields.Separator() || !fields.Decimal(cy) || !fields.Separator() ||
         !fields.Decimal(radius) || !fields.Separator() || !fields.Decimal(start) ||
         !fields.Separator() || !fields.Decimal(sweep))
-        return;
+        return fields.at();
     start = static_cast<int16_t>(start / 64);
     sweep = static_cast<int16_t>(sweep / 64);
     for (int a = start; a < start + sweep; a += 15) {
@@ -144,4 +149,5 @@ void ScanArcLine(const char* line, ShapeExtent& extent) {
         int32_t dy = static_cast<int32_t>(radius) * IntSin(static_cast<int16_t>(a)) / 10000;
         extent.Add(static_cast<int16_t>(cx + dx), static_cast<int16_t>(cy + dy));
     }
+    return fields.at();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/paths.h"
-#include "support/file_copy.h"
 #include "support/message.h"
 #include "support/open_file.h"
 #include "support/run_failure.h"
@@ -35,15 +34,24 @@ int RunDecompile(const char* library_path, const char* output_path, PartTable& p
     if (!files.Start(library.get(), output_path, temp_path, stand_in)) return 1;
 
     LibraryReader reader(library.get());
-    if (!steps.ReadParts(reader, parts, files.temp())) return 1;
+    PartTexts definitions(reader, library.get(), files.temp());
+    if (!steps.ReadParts(reader, parts, definitions)) return 1;
     steps.SettlePage(parts);
-    if (!files.FinishTemp()) return FailWith(texts.cannot_write, temp_path);
+    if (!definitions.Finish()) return FailWith(texts.cannot_write, temp_path);
     steps.WriteHead(files.design());
 
-    if (!files.RewindTemp()) return FailWith("Cannot open : %s\r\n", temp_path);
-    const CopyResult copied = CopyContent(files.temp(), files.design());
-    if (copied == CopyResult::kReadFailed) return FailWith("Error reading %s\r\n", temp_path);
-    if (copied == CopyResult::kWriteFailed) return FailWith(texts.cannot_write, output_path);
+    switch (definitions.WriteTo(files.design())) {
+    case PartTextsWritten::kWritten:
+        break;
+    case PartTextsWritten::kTempUnread:
+        return FailWith("Error reading %s\r\n", temp_path);
+    case PartTextsWritten::kLibraryUnread:
+        return FailWith("Error reading %s\r\n", library_path);
+    case PartTextsWritten::kLibraryChanged:
+        return FailWith("Error reading %s\r\n", library_path, "it changed while it was read");
+    case PartTextsWritten::kOutputFailed:
+        return FailWith(texts.cannot_write, output_path);
+    }
 
     steps.WriteTail(parts, files.design());
     if (!files.Commit()) return FailWith(texts.cannot_write, output_path);

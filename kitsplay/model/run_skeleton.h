@@ -1,13 +1,14 @@
 #pragma once
 // The course every run takes, board or schematic: open the library, take the
-// output's files, read the parts into the temporary file, settle the page,
-// write the head, copy the parts behind it, write the placements and the
+// output's files, read the parts and gather their definitions, settle the
+// page, write the head, the definitions behind it, the placements and the
 // end, put the output in place. What differs between the runs is handed in:
 // their message texts and their steps.
 
 #include <cstdio>
 
 #include "model/part_table.h"
+#include "model/part_texts.h"
 #include "support/library_reader.h"
 
 // Each text takes one path for its %s.
@@ -26,10 +27,10 @@ class RunSteps {
 
     // Opens what the run reads besides the library. False after its message.
     virtual bool OpenSources(const char* library_path);
-    // Loads the library's directory into parts and writes the definition of
-    // every whole part to temp, then reports the count. False after its
-    // message.
-    virtual bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) = 0;
+    // Loads the library's directory into parts and adds the definition of
+    // every whole part to definitions, then reports the count. False after
+    // its message.
+    virtual bool ReadParts(LibraryReader& library, PartTable& parts, PartTexts& definitions) = 0;
     // True once ReadParts has left out a part cut short by the end of the file.
     virtual bool LeftPartsOut() const = 0;
     // Chooses the page once every part is measured.

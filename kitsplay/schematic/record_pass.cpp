@@ -5,7 +5,6 @@
 #include "schematic/sheet_format.h"
 #include "schematic/symbol_format.h"
 #include "support/message.h"
-#include "support/write_text.h"
 
 namespace {
 
@@ -18,11 +17,11 @@ bool ReadError() {
 
 bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
                             const TextAreas& areas, PartTable& parts, WholeParts& whole,
-                            std::FILE* out) {
+                            PartTexts& definitions) {
     SymbolRecord record;
-    // After a failed write the records are still read, for their extents and
+    // After a refused text the records are still read, for their extents and
     // for the library's own errors, but no longer kept or formatted: the
-    // failure is reported once the temporary file is finished.
+    // failure is reported once the definitions are finished.
     bool writing = true;
     // The directory pass leaves the last slot's offset 0, so this ends.
     int slot = 0;
@@ -39,9 +38,9 @@ bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, Librar
         entry.xmax = record.x_extent;
         entry.ymax = record.y_extent;
         if (writing)
-            writing =
-                FormatSymbolBlock(SymbolName(entry.name), record,
-                                  [out](std::string_view piece) { return WriteText(out, piece); });
+            writing = FormatSymbolBlock(
+                SymbolName(entry.name), record,
+                [&definitions](std::string_view piece) { return definitions.Add(piece); });
         whole.Keep(slot);
     }
     whole.Close(slot);

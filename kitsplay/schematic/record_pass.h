@@ -3,12 +3,11 @@
 // first slot whose offset is 0, read from the library and, when whole,
 // written as a definition block. Each slot's extent becomes its xmax and
 // ymax; a record cut short by the end of the file is left out. After the
-// first write that fails nothing more is written: the output's error stays
-// set for the caller to find when it finishes the file.
-
-#include <cstdio>
+// first text that definitions refuses nothing more is added: the failure
+// stays for the caller to find when it finishes the definitions.
 
 #include "model/part_table.h"
+#include "model/part_texts.h"
 #include "model/whole_parts.h"
 #include "schematic/library_head.h"
 #include "support/library_reader.h"
@@ -19,4 +18,4 @@
 // an attribute text is too long.
 bool WriteSymbolDefinitions(LibraryReader& records, LibraryReader& names, LibraryReader& values,
                             const TextAreas& areas, PartTable& parts, WholeParts& whole,
-                            std::FILE* out);
+                            PartTexts& definitions);

@@ -33,7 +33,7 @@ class SchematicSteps : public RunSteps {
         return true;
     }
 
-    bool ReadParts(LibraryReader& library, PartTable& parts, std::FILE* temp) override {
+    bool ReadParts(LibraryReader& library, PartTable& parts, PartTexts& definitions) override {
         if (!HasSymbolLibrarySignature(library)) {
             PrintMessage("Not an Quillon library : %s\r\n", plan_.library_path);
             return false;
@@ -42,7 +42,7 @@ class SchematicSteps : public RunSteps {
         if (!ReadSymbolDirectory(library, parts, areas, plan_.library_path)) return false;
         LibraryReader names(names_file_.get()), values(values_file_.get());
         WholeParts whole(parts, plan_.library_path);
-        if (!WriteSymbolDefinitions(library, names, values, areas, parts, whole, temp))
+        if (!WriteSymbolDefinitions(library, names, values, areas, parts, whole, definitions))
             return false;
         left_out_ = whole.any_left_out();
         PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", whole.count());

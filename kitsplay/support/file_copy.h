@@ -1,10 +1,11 @@
 #pragma once
-// Copying what is left of one open file into another.
+// Copying bytes of one open file into another.
 
+#include <cstdint>
 #include <cstdio>
 
 enum class CopyResult { kCopied, kReadFailed, kWriteFailed };
 
-// Copies from the current position of from to its end, stopping at the first
-// failed read or write.
-CopyResult CopyContent(std::FILE* from, std::FILE* to);
+// Copies count bytes from the current position of from, stopping at the
+// first failed read or write; kReadFailed also when from ends before.
+CopyResult CopyBytes(std::FILE* from, std::FILE* to, uint64_t count);

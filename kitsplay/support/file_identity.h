@@ -25,3 +25,17 @@ FileIdentity IdentityOfRealPath(const std::string& path);
 
 // True when both are known and are one file.
 bool SameFile(const FileIdentity& a, const FileIdentity& b);
+
+// How far a file's contents have come, as far as the system tells: its size
+// and the times of the last changes to it (nanoseconds on POSIX, 100 ns
+// steps on Windows).
+struct FileVersion {
+    bool known = false;
+    uint64_t size = 0;
+    int64_t modified = 0; // the contents
+    int64_t changed = 0;  // the contents or the file's own data (POSIX)
+};
+
+FileVersion VersionOfStream(std::FILE* stream);
+// True when both are known and no change lies between them.
+bool SameVersion(const FileVersion& a, const FileVersion& b);

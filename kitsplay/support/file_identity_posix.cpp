@@ -23,6 +23,16 @@ FileIdentity IdentityOfStream(std::FILE* stream) {
     return IdentityOfStat(info);
 }
 
+FileVersion VersionOfStream(std::FILE* stream) {
+    struct stat info;
+    if (fstat(fileno(stream), &info) != 0) return FileVersion{};
+    auto nanoseconds = [](const timespec& t) {
+        return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    return FileVersion{true, static_cast<uint64_t>(info.st_size), nanoseconds(info.st_mtim),
+                       nanoseconds(info.st_ctim)};
+}
+
 FileIdentity IdentityOfPath(const char* dos_path) {
     std::string real;
     if (!DosResolve(dos_path, real)) return FileIdentity{};

@@ -4,7 +4,7 @@
 #include <cstring>
 
 bool LibraryReader::Seek(uint32_t position) {
-    if (position > INT32_MAX) return false;
+    if (!Reachable(position)) return false;
     if (placed_ && position >= block_start_ && position - block_start_ <= end_) {
         next_ = position - block_start_;
         return true;
@@ -36,20 +36,34 @@ bool LibraryReader::Fill() {
     return true;
 }
 
-size_t LibraryReader::AppendLine(std::string& out, size_t max) {
-    size_t length = 0;
-    while (length < max) {
-        if (next_ == end_ && !Fill()) break;
-        const size_t room = std::min(max - length, end_ - next_);
-        const unsigned char* from = buffer_.data() + next_;
-        const void* line_feed = std::memchr(from, '\n', room);
-        const size_t take =
-            line_feed ? static_cast<size_t>(static_cast<const unsigned char*>(line_feed) - from) + 1
-                      : room;
-        out.append(reinterpret_cast<const char*>(from), take);
-        length += take;
-        next_ += take;
-        if (line_feed) break;
+void LibraryReader::Gather(size_t max) {
+    if ((!placed_ && !Seek(0)) || at_end_) return;
+    if (buffer_.empty()) buffer_.resize(kBlockSize);
+    std::memmove(buffer_.data(), buffer_.data() + next_, end_ - next_);
+    block_start_ += static_cast<uint32_t>(next_);
+    end_ -= next_;
+    next_ = 0;
+    while (end_ < max) {
+        const size_t read = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+        if (read == 0) {
+            at_end_ = true;
+            break;
+        }
+        end_ += read;
     }
-    return length;
+}
+
+std::string_view LibraryReader::NextPiece(size_t max) {
+    // Only a piece that the block's end cuts short needs the bytes behind it.
+    const size_t rest = end_ - next_;
+    if (rest < max && (rest == 0 || !std::memchr(buffer_.data() + next_, '\n', rest))) Gather(max);
+    if (next_ == end_) return {};
+    const size_t room = std::min(max, end_ - next_);
+    const unsigned char* from = buffer_.data() + next_;
+    const void* line_feed = std::memchr(from, '\n', room);
+    const size_t take =
+        line_feed ? static_cast<size_t>(static_cast<const unsigned char*>(line_feed) - from) + 1
+                  : room;
+    next_ += take;
+    return {reinterpret_cast<const char*>(from), take};
 }

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <string>
+#include <string_view>
 #include <vector>
 
 class LibraryReader {
@@ -24,6 +24,8 @@ class LibraryReader {
     // reader alone once it has been handed over.
     explicit LibraryReader(std::FILE* file) : file_(file) {}
 
+    // Whether a read may start at position.
+    static bool Reachable(uint32_t position) { return position <= INT32_MAX; }
     // False, without moving, when the position cannot be reached.
     bool Seek(uint32_t position);
     // True when every further read finds the end of the file.
@@ -42,13 +44,21 @@ class LibraryReader {
         return end_ - next_;
     }
     void Skip(size_t count) { next_ += count; }
-    // A line the way fgets reads it into a buffer of max + 1 bytes, appended
-    // to out: bytes up to and including a line feed, at most max of them.
-    // The number of bytes appended; 0 at the end of the file.
-    size_t AppendLine(std::string& out, size_t max);
+    // A line the way fgets reads it into a buffer of max + 1 bytes (max at
+    // most kBlockSize): bytes up to and including a line feed, at most max
+    // of them, in one piece of the block; empty at the end of the file. The
+    // view holds until the next read or seek.
+    std::string_view NextPiece(size_t max);
+    std::FILE* file() const { return file_; }
+    // The file position of the next byte; once the reader has been placed by
+    // Seek, as every reader of parts is.
+    uint32_t Position() const { return block_start_ + static_cast<uint32_t>(next_); }
 
   private:
     bool Fill(); // the next block; false at the end of the file
+    // Moves the rest of the block to its start and reads behind it, so that
+    // the next max bytes, or as many as the file has, lie in one piece.
+    void Gather(size_t max);
 
     std::FILE* file_;
     std::vector<unsigned char> buffer_;

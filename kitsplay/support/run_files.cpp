@@ -81,10 +81,3 @@ void RunFiles::Discard() {
     if (stage != kFinished) stage = kNoRun;
 }
 
-bool RunFiles::FinishTemp() {
-    return std::fflush(temp_) == 0 && !std::ferror(temp_);
-}
-
-bool RunFiles::RewindTemp() {
-    return std::fseek(temp_, 0, SEEK_SET) == 0;
-}

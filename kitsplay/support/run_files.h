@@ -31,10 +31,6 @@ class RunFiles {
     std::FILE* temp() const { return temp_; }
     std::FILE* design() const { return design_; }
 
-    // False when something written to the temporary file was not stored.
-    bool FinishTemp();
-    // Puts the temporary file back at its start for reading.
-    bool RewindTemp();
     // Closes the design and puts it in place of the earlier one, then removes
     // the temporary file. False when the design could not be stored whole;
     // nothing is replaced then.

@@ -9,6 +9,7 @@
 #include "common/bytes_file.h"
 #include "common/stdout_capture.h"
 #include "model/part_table.h"
+#include "model/part_texts.h"
 
 namespace {
 
@@ -27,16 +28,19 @@ class LibraryFile {
         return ok;
     }
 
-    // Copies the shape of slot into a file and returns what was written;
-    // whole tells whether the shape was whole.
+    // Takes the shape of slot as a definition, writes it into a file and
+    // returns what was written; whole tells whether the shape was whole.
     std::string Copy(int slot, bool& whole) {
         reader_.Seek(parts_[slot].offset);
-        const std::string temp = file_.folder().File("LIB.D$$");
-        std::FILE* out = std::fopen(temp.c_str(), "wb");
-        std::string text;
-        whole = CopyShape(parts_[slot], reader_, out, text);
+        std::FILE* temp = std::fopen(file_.folder().File("LIB.D$$").c_str(), "w+b");
+        std::FILE* out = std::fopen(file_.folder().File("LIB.ddf").c_str(), "wb");
+        PartTexts definitions(reader_, file_.get(), temp);
+        whole = CopyShape(parts_[slot], reader_, definitions);
+        EXPECT_TRUE(definitions.Finish());
+        EXPECT_EQ(definitions.WriteTo(out), PartTextsWritten::kWritten);
         std::fclose(out);
-        return file_.folder().Read("LIB.D$$");
+        std::fclose(temp);
+        return file_.folder().Read("LIB.ddf");
     }
 
     const PartTable& parts() const { return parts_; }

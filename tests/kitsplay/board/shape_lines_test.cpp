@@ -83,11 +83,16 @@ TEST(ShapeLines, PadLines) {
         {"0 ,1,ff,5,6,P,\r\n", false, kNoPoints}, // separator must follow at once
         {";\r\n", false, kNoPoints},
         {"3,4;\r\n", true, {true, 0, 0, 0, 0}},
+        {"1,2,ff,3,4,P1;\r\n", true, {true, 3, 4, 3, 4}}, // the section's end after the fields
+        {"1,2,ff,3, 4 ;\r\n", true, {true, 3, 4, 3, 4}},
     };
     for (const PadCase& c : cases) {
         ShapeExtent extent;
-        EXPECT_EQ(ScanPadLine(c.line, extent), c.pad) << c.line;
+        const PadLine scanned = ScanPadLine(c.line, extent);
+        EXPECT_EQ(scanned.pad, c.pad) << c.line;
         ExpectBox(extent, c.box, c.line);
+        // The section's end is looked for from there on.
+        EXPECT_EQ(std::strchr(c.line, ';'), std::strchr(scanned.scanned, ';')) << c.line;
     }
 }
 
@@ -107,8 +112,9 @@ TEST(ShapeLines, ArcLinesWithoutSamples) {
     };
     for (const char* line : lines) {
         ShapeExtent extent;
-        ScanArcLine(line, extent);
+        const char* scanned = ScanArcLine(line, extent);
         EXPECT_FALSE(extent.has_points) << line;
+        EXPECT_EQ(std::strchr(line, ';'), std::strchr(scanned, ';')) << line;
     }
 }
 

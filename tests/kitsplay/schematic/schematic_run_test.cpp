@@ -308,11 +308,55 @@ TEST(SchematicRun, LibraryNamedLikeTheTemporaryFileIsKept) {
     }
 }
 
+TEST(SchematicRun, DefinitionsLargerThanMemoryHoldsComeOutWhole) {
+    // 300 symbols of 1500 points make about 5 MB of definitions, more than
+    // the run keeps in memory: most go through the temporary file. Each
+    // must come out as the one symbol's definition in a sheet of its own.
+    auto symbol = [](const std::string& name) {
+        SchematicSymbol s;
+        s.name = name;
+        for (int i = 0; i < 1500; ++i)
+            s.points.push_back(SchematicPoint{static_cast<int16_t>(i), static_cast<int16_t>(-i)});
+        return s;
+    };
+    // A definition followed by another, without its name line.
+    auto body = [](const std::string& sheet, size_t at) {
+        const size_t after_name = sheet.find("\r\n", at) + 2;
+        return sheet.substr(after_name, sheet.find("*S", after_name) - after_name);
+    };
+    SchematicLibrary two;
+    two.symbols = {symbol("ONE"), symbol("TWO")};
+    const SheetRun small = SheetRunner().Run(BuildSchematicLibrary(two), false);
+    ASSERT_EQ(small.status, 0) << small.console;
+    const std::string expected = body(small.sheet, small.sheet.find("*SONE"));
+
+    SchematicLibrary many;
+    for (int i = 0; i < 300; ++i)
+        many.symbols.push_back(symbol("S" + std::to_string(i)));
+    SheetRunner runner;
+    const SheetRun run = runner.Run(BuildSchematicLibrary(many), true, 0, 0);
+    ASSERT_EQ(run.status, 0) << run.console;
+    ASSERT_GT(run.sheet.size(), 300 * expected.size());
+    size_t at = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name_line = "*SS" + std::to_string(i) + "\r\n";
+        at = run.sheet.find(name_line, at);
+        ASSERT_NE(at, std::string::npos) << i;
+        // The last is followed by the placements.
+        const std::string got = i < 299 ? body(run.sheet, at)
+                                        : run.sheet.substr(at + name_line.size(), expected.size());
+        ASSERT_TRUE(got == expected) << "definition " << i;
+        ++at;
+    }
+    EXPECT_EQ(run.sheet.find("*S", at), std::string::npos);
+    EXPECT_FALSE(run.temp_exists);
+}
+
 #ifndef _WIN32
 TEST(SchematicRun, AFailedWriteIsAFailure) {
     // A file-size limit makes the writes fail part of the way through: the
-    // temporary file's when it is small, the sheet's when only the sheet,
-    // which adds the placements, outgrows it.
+    // sheet's, within its definitions or only in the placements after them.
+    // The definitions of a sheet this size never reach the temporary file.
     SchematicLibrary library;
     library.symbols.resize(200);
     const std::string bytes = BuildSchematicLibrary(library);
@@ -320,7 +364,7 @@ TEST(SchematicRun, AFailedWriteIsAFailure) {
     struct {
         rlim_t limit;
         std::string failing;
-    } cases[] = {{1024, "LIB.S$$"}, {sheet_size - 10, "LIB.sch"}};
+    } cases[] = {{1024, "LIB.sch"}, {sheet_size - 10, "LIB.sch"}};
     for (const auto& c : cases) {
         SheetRunner runner;
         runner.folder().Write(runner.library_name, bytes);
@@ -344,13 +388,15 @@ TEST(SchematicRun, AFailedWriteIsAFailure) {
 volatile std::sig_atomic_t refused_writes = 0;
 
 TEST(SchematicRun, AWriteFailureEarlyInALargeLibraryEndsTheWriting) {
-    // About 1 MB of sheet against a 4 KB limit: once a write has failed no
-    // more are tried (each try past the limit raises SIGXFSZ, counted here),
-    // while the records are still read, so the run says what it says today.
+    // About 5 MB of definitions, more than are held in memory, against a
+    // 4 KB limit: the first that go to the temporary file fail there, and no
+    // more writes are tried (each try past the limit raises SIGXFSZ, counted
+    // here), while the records are still read, so the run says what it says
+    // today.
     SchematicLibrary library;
     library.symbols.resize(300);
     for (SchematicSymbol& symbol : library.symbols)
-        symbol.points.assign(300, SchematicPoint{1234, -567});
+        symbol.points.assign(1500, SchematicPoint{1234, -567});
     const std::string bytes = BuildSchematicLibrary(library);
     SheetRunner runner;
     runner.folder().Write(runner.library_name, bytes);

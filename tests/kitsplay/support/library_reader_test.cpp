@@ -45,14 +45,15 @@ TEST(LibraryReader, ReadsLinesAsTheStreamDoes) {
     for (const auto& c : cases) {
         BytesFile file(c.bytes);
         LibraryReader reader(file.get());
+        ASSERT_TRUE(reader.Seek(0));
         std::vector<std::string> pieces;
-        std::string piece = "kept:";
-        while (size_t length = reader.AppendLine(piece, 79)) {
-            EXPECT_EQ(piece.size(), 5 + length) << c.what;
-            pieces.push_back(piece.substr(5));
-            piece.resize(5);
+        size_t position = 0;
+        for (std::string_view piece; !(piece = reader.NextPiece(79)).empty();) {
+            pieces.emplace_back(piece);
+            position += piece.size();
+            EXPECT_EQ(reader.Position(), position) << c.what;
         }
-        EXPECT_EQ(piece, "kept:") << c.what;
+        EXPECT_EQ(position, c.bytes.size()) << c.what;
         EXPECT_EQ(pieces, PiecesOfTheStream(c.bytes, 80)) << c.what;
     }
 }
@@ -66,16 +67,13 @@ TEST(LibraryReader, LinesAndBytesAfterSeeksBackAndAhead) {
     for (const uint32_t position : {0u, 7u, 3u, 100000u, 99990u, 5u, 130000u, 65535u, 65536u}) {
         ASSERT_TRUE(reader.Seek(position));
         const size_t line_end = bytes.find('\n', position);
-        std::string piece;
-        EXPECT_EQ(reader.AppendLine(piece, 79), line_end + 1 - position) << position;
-        EXPECT_EQ(piece, bytes.substr(position, line_end + 1 - position)) << position;
+        EXPECT_EQ(reader.NextPiece(79), bytes.substr(position, line_end + 1 - position))
+            << position;
         EXPECT_EQ(reader.Get(), static_cast<unsigned char>(bytes[line_end + 1])) << position;
     }
     ASSERT_TRUE(reader.Seek(static_cast<uint32_t>(bytes.size())));
     EXPECT_EQ(reader.Get(), EOF);
-    std::string piece;
-    EXPECT_EQ(reader.AppendLine(piece, 79), 0u);
-    EXPECT_EQ(piece, "");
+    EXPECT_EQ(reader.NextPiece(79), "");
     EXPECT_FALSE(reader.Seek(0x80000000u));
 }
 

@@ -5,6 +5,7 @@
 #include "board/board_directory.h"
 #include "board/shape_copy.h"
 #include "model/part_table.h"
+#include "model/part_texts.h"
 
 namespace {
 
@@ -29,11 +30,12 @@ std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scrat
     std::string listing = "Board library " + name + "\r\n\r\n" + Column("Shape", 13) +
                           "  Pads   X min   Y min   X max   Y max\r\n";
     int count = 0;
-    std::string text;
+    // The definitions are not wanted, only what reading them finds.
+    PartTexts definitions(reader, library, scratch);
     for (; (*parts)[count].offset != 0; ++count) {
         PartEntry& part = (*parts)[count];
         if (!reader.Seek(part.offset)) return std::nullopt;
-        CopyShape(part, reader, scratch, text);
+        CopyShape(part, reader, definitions);
         listing += Column(part.name, 13) + Number(part.pin_count, 6) + Number(part.xmin, 8) +
                    Number(part.ymin, 8) + Number(part.xmax, 8) + Number(part.ymax, 8) + "\r\n";
     }

@@ -1,0 +1,75 @@
+#pragma once
+// The definitions of the parts, gathered while the library is read and
+// written behind the head once the page is known. They are held in the
+// least costly way: stretches of the library that a definition copies as
+// they stand are only noted, and read again from the library when the
+// output is written, so that their bytes cross no file in between; texts the
+// run makes itself stay in memory up to a bound and go to the temporary part
+// file beyond it, so that memory stays the same for libraries of any size.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "support/file_identity.h"
+#include "support/library_reader.h"
+
+enum class PartTextsWritten {
+    kWritten,
+    kTempUnread,     // the temporary file could not be read back
+    kLibraryUnread,  // a stretch of the library could not be read again
+    kLibraryChanged, // the library changed after it was read
+    kOutputFailed,   // the output took no more
+};
+
+class PartTexts {
+  public:
+    // Texts held in memory at most, by default.
+    static constexpr size_t kMemoryBound = size_t{4} << 20;
+
+    // library is the reader the run reads the parts through; temp the
+    // temporary part file, empty.
+    PartTexts(LibraryReader& library, std::FILE* library_file, std::FILE* temp,
+              size_t memory_bound = kMemoryBound);
+    PartTexts(const PartTexts&) = delete;
+    PartTexts& operator=(const PartTexts&) = delete;
+
+    // Adds a text. False once the temporary file has failed to take texts;
+    // then nothing more is kept.
+    bool Add(std::string_view text);
+    // Adds the length bytes of the library from position on.
+    void AddFromLibrary(uint32_t position, uint32_t length);
+    // False when something sent to the temporary file was not stored.
+    bool Finish();
+    // Everything added, in order, to output, once the reading is over.
+    PartTextsWritten WriteTo(std::FILE* output);
+
+  private:
+    enum class Source : uint8_t { kMemory, kTemp, kLibrary };
+    struct Stretch {
+        Source source;
+        // In the memory, the temporary file or the library; the stretches of
+        // the temporary file follow one another in it.
+        uint64_t position;
+        uint64_t length;
+    };
+
+    void Note(Source source, uint64_t position, uint64_t length);
+    // The texts in memory move to the end of the temporary file.
+    bool Spill();
+    bool CopyFromLibrary(const Stretch& stretch, std::FILE* output);
+
+    LibraryReader& library_;
+    std::FILE* library_file_;
+    std::FILE* temp_;
+    const size_t memory_bound_;
+    std::vector<char> memory_;
+    std::vector<Stretch> stretches_;
+    uint64_t temp_size_ = 0;
+    bool temp_failed_ = false;
+    // The library as the run began to read it: copies from it are only
+    // good while it is the same.
+    const FileVersion library_version_;
+};

@@ -103,17 +103,25 @@ class BoardSteps : public RunSteps {
 
   private:
     void PlaceComponents(const PartTable& parts, std::FILE* design) const {
+        // The records are gathered in one text and written 16 KB at a time.
+        constexpr size_t kWriteSize = 1 << 14;
+        std::string records;
         PlaceCursor cursor{page_.x, page_.y, 0};
         for (int i = 0; i < count_; ++i) {
-            WriteComponent(design, parts[i], cursor, plan_.page_setup.grid);
+            AppendComponent(records, parts[i], cursor.x, cursor.y, plan_.page_setup.grid);
+            if (records.size() >= kWriteSize) {
+                WriteText(design, records);
+                records.clear();
+            }
             if (PlaceNext(parts, plan_.page_setup, i, cursor, page_.half_width,
                           page_.half_height) == 1) {
                 ReportPageFull(i + 1);
                 // A searched page is the best there is: every shape still gets
                 // its component.
-                if (!page_.searched) return;
+                if (!page_.searched) break;
             }
         }
+        WriteText(design, records);
     }
 
     const RunPlan& plan_;

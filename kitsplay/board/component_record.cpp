@@ -7,13 +7,12 @@
 #include "support/decimal_text.h"
 #include "support/write_text.h"
 
-std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
+void AppendComponent(std::string& out, const PartEntry& part, int32_t cx, int32_t cy,
+                     int16_t grid) {
     const void* end = std::memchr(part.name, '\0', sizeof(part.name));
-    const std::string name(part.name,
-                           end ? static_cast<const char*>(end) - part.name : sizeof(part.name));
-    std::string out;
-    out.reserve(128 + 2 * name.size() +
-                16 * static_cast<size_t>(std::max<int16_t>(part.pin_count, 0)));
+    const std::string_view name(part.name,
+                                end ? static_cast<size_t>(static_cast<const char*>(end) - part.name)
+                                    : sizeof(part.name));
     out += "*C ";
     out += name;
     out += " / ";
@@ -52,11 +51,10 @@ std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16
         out += "\r\n";
     }
     out += ";\r\n";
-    return out;
 }
 
-void WriteComponent(std::FILE* design, const PartEntry& part, const PlaceCursor& cursor,
-                    int16_t grid) {
-    std::string record = FormatComponent(part, cursor.x, cursor.y, grid);
-    WriteText(design, record);
+std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
+    std::string out;
+    AppendComponent(out, part, cx, cy, grid);
+    return out;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // Library bytes that make one more thread worth its start.
-constexpr uint64_t kBytesPerThread = uint64_t{512} << 10;
+constexpr uint64_t kBytesPerThread = uint64_t{1} << 20;
 constexpr unsigned kMaxThreads = 8;
 
 // The further readers a library of size bytes is worth.

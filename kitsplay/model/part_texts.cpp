@@ -84,6 +84,10 @@ bool PartTexts::CopyFromLibrary(const Stretch& stretch, std::FILE* output) {
     return true;
 }
 
+bool PartTexts::LibraryChanged() const {
+    return !SameVersion(library_version_, VersionOfStream(library_file_));
+}
+
 PartTextsWritten PartTexts::WriteTo(std::FILE* output) {
     // The temporary file holds its stretches one after the other, in order,
     // so it is read once from its start.
@@ -105,13 +109,14 @@ PartTextsWritten PartTexts::WriteTo(std::FILE* output) {
             }
             break;
         case Source::kLibrary:
-            if (!CopyFromLibrary(stretch, output)) return PartTextsWritten::kLibraryUnread;
+            if (!CopyFromLibrary(stretch, output))
+                return LibraryChanged() ? PartTextsWritten::kLibraryChanged
+                                        : PartTextsWritten::kLibraryUnread;
             from_library = true;
             break;
         }
         if (std::ferror(output)) return PartTextsWritten::kOutputFailed;
     }
-    if (from_library && !SameVersion(library_version_, VersionOfStream(library_file_)))
-        return PartTextsWritten::kLibraryChanged;
+    if (from_library && LibraryChanged()) return PartTextsWritten::kLibraryChanged;
     return PartTextsWritten::kWritten;
 }

@@ -60,6 +60,7 @@ class PartTexts {
     // The texts in memory move to the end of the temporary file.
     bool Spill();
     bool CopyFromLibrary(const Stretch& stretch, std::FILE* output);
+    bool LibraryChanged() const;
 
     LibraryReader& library_;
     std::FILE* library_file_;

@@ -102,6 +102,7 @@ TEST(PartTexts, ALibraryChangedSinceItWasReadIsRefused) {
         const char* what;
         void (*change)(const std::string& path);
     } cases[] = {
+        {"cut short", [](const std::string& path) { std::filesystem::resize_file(path, 2); }},
         {"grown",
          [](const std::string& path) {
              std::FILE* file = std::fopen(path.c_str(), "ab");

@@ -4,8 +4,10 @@
 // least costly way: stretches of the library that a definition copies as
 // they stand are only noted, and read again from the library when the
 // output is written, so that their bytes cross no file in between; texts the
-// run makes itself stay in memory up to a bound and go to the temporary part
-// file beyond it, so that memory stays the same for libraries of any size.
+// run makes itself gather in a small buffer that goes to the temporary part
+// file when full, so that a page of few texts needs no file at all and
+// memory stays the same for libraries of any size. (Held in memory whole,
+// megabytes of texts cost more in fresh pages than the file costs.)
 
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +28,8 @@ enum class PartTextsWritten {
 
 class PartTexts {
   public:
-    // Texts held in memory at most, by default.
-    static constexpr size_t kMemoryBound = size_t{4} << 20;
+    // Bytes of texts held in memory at most, by default.
+    static constexpr size_t kMemoryBound = size_t{16} << 10;
 
     // library is the reader the run reads the parts through; temp the
     // temporary part file, empty.

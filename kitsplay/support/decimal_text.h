@@ -31,38 +31,41 @@ struct DigitPairs {
 };
 inline constexpr DigitPairs kPairs;
 
-// Most numbers of a design are short: these take a digit or two at once.
+// Digits of value: most numbers of a design are short, so the small
+// lengths are found first.
+inline size_t DigitCount(uint32_t value) {
+    size_t count = 0;
+    for (;;) {
+        if (value < 10) return count + 1;
+        if (value < 100) return count + 2;
+        if (value < 1000) return count + 3;
+        if (value < 10000) return count + 4;
+        value /= 10000;
+        count += 4;
+    }
+}
+
+// The digits go straight to their places, from the last one back, two at a
+// time: no text in between, whose narrow stores a wide copy would have to
+// wait for.
 inline char* WriteNumber(char* out, int32_t number) {
     uint32_t value = static_cast<uint32_t>(number);
     if (number < 0) {
         *out++ = '-';
         value = 0u - value;
     }
-    if (value < 10) {
-        *out = static_cast<char>('0' + value);
-        return out + 1;
-    }
-    if (value < 100) {
-        std::memcpy(out, kPairs.text + 2 * value, 2);
-        return out + 2;
-    }
-    // Built from the end in a text of fixed length, then moved as a whole:
-    // out has room for the ten digits of the longest number.
-    char digits[20] = {};
-    char* first = digits + 10;
+    char* const end = out + DigitCount(value);
+    char* at = end;
     while (value >= 100) {
-        first -= 2;
-        std::memcpy(first, kPairs.text + 2 * (value % 100), 2);
+        at -= 2;
+        std::memcpy(at, kPairs.text + 2 * (value % 100), 2);
         value /= 100;
     }
-    if (value >= 10) {
-        first -= 2;
-        std::memcpy(first, kPairs.text + 2 * value, 2);
-    } else {
-        *--first = static_cast<char>('0' + value);
-    }
-    std::memcpy(out, first, 10);
-    return out + (digits + 10 - first);
+    if (value >= 10)
+        std::memcpy(at - 2, kPairs.text + 2 * value, 2);
+    else
+        at[-1] = static_cast<char>('0' + value);
+    return end;
 }
 
 } // namespace decimal_text

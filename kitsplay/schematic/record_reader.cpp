@@ -42,6 +42,14 @@ class RecordBytes {
         }
         return Gather(size);
     }
+    // The next size bytes when they all lie in the reader's block, else null
+    // without a read.
+    const unsigned char* TakeInBlock(size_t size) {
+        const unsigned char* bytes;
+        if (cut_ || library_.Ahead(bytes) < size) return nullptr;
+        library_.Skip(size);
+        return bytes;
+    }
     // Past size bytes; false, with the record cut, when the file ends first.
     bool Pass(size_t size) {
         while (size != 0 && !cut_) {
@@ -80,6 +88,13 @@ RecordRead ReadList(RecordBytes& bytes, size_t count, RecordLists lists, std::ve
     list.clear();
     if (lists == RecordLists::Skip)
         return bytes.Pass(count * kSize) ? RecordRead::kWhole : RecordRead::kCut;
+    // Most lists lie whole in the block: decoded there in one go.
+    if (const unsigned char* const all = bytes.TakeInBlock(count * kSize)) {
+        list.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            decode(all + i * kSize, list[i]);
+        return RecordRead::kWhole;
+    }
     list.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const unsigned char* const at = bytes.Take(kSize);

@@ -89,13 +89,12 @@ RecordRead ReadList(RecordBytes& bytes, size_t count, RecordLists lists, std::ve
     if (lists == RecordLists::Skip)
         return bytes.Pass(count * kSize) ? RecordRead::kWhole : RecordRead::kCut;
     // Most lists lie whole in the block: decoded there in one go.
+    list.reserve(count);
     if (const unsigned char* const all = bytes.TakeInBlock(count * kSize)) {
-        list.resize(count);
         for (size_t i = 0; i < count; ++i)
-            decode(all + i * kSize, list[i]);
+            decode(all + i * kSize, list.emplace_back());
         return RecordRead::kWhole;
     }
-    list.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const unsigned char* const at = bytes.Take(kSize);
         if (!at) return RecordRead::kCut;

@@ -35,7 +35,7 @@ class RecordBytes {
     // where they lie whole in it, else gathered across its end. Null, with
     // the record cut, when the file ends first.
     const unsigned char* Take(size_t size) {
-        const unsigned char* bytes;
+        const unsigned char* bytes = nullptr;
         if (!cut_ && library_.Ahead(bytes) >= size) {
             library_.Skip(size);
             return bytes;
@@ -45,7 +45,7 @@ class RecordBytes {
     // The next size bytes when they all lie in the reader's block, else null
     // without a read.
     const unsigned char* TakeInBlock(size_t size) {
-        const unsigned char* bytes;
+        const unsigned char* bytes = nullptr;
         if (cut_ || library_.Ahead(bytes) < size) return nullptr;
         library_.Skip(size);
         return bytes;
@@ -53,7 +53,7 @@ class RecordBytes {
     // Past size bytes; false, with the record cut, when the file ends first.
     bool Pass(size_t size) {
         while (size != 0 && !cut_) {
-            const unsigned char* bytes;
+            const unsigned char* bytes = nullptr;
             const size_t ahead = library_.Ahead(bytes);
             if (ahead == 0) cut_ = true;
             const size_t passed = ahead < size ? ahead : size;

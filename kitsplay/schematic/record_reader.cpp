@@ -14,6 +14,8 @@ constexpr size_t kPointBytes = 4;
 constexpr size_t kFourValueBytes = 6;
 constexpr size_t kEightValueBytes = 13;
 constexpr size_t kAttributeBytes = 16;
+static_assert(kHeadBytes <= kAttributeBytes && kEightValueBytes <= kAttributeBytes,
+              "RecordBytes gathers no more than an attribute");
 
 // A count of 0 or below is an empty list.
 size_t ListSize(int16_t count) {

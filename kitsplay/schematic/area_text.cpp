@@ -1,33 +1,39 @@
 #include "schematic/area_text.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "support/text_case.h"
 
 namespace {
 
-// True when one of the eight bytes at lies below '!', as white space and NUL
-// do (a byte from 0x80 up never counts).
-bool HoldsLowByte(const unsigned char* at) {
+// The first byte from at on, up to end, that lies below '!', as white space
+// and NUL do (a byte from 0x80 up never counts); end when there is none.
+// Eight bytes at a time while eight remain: the lowest byte flagged in the
+// eight is always one that lies below, the flags above it may be false.
+const unsigned char* FirstLowByte(const unsigned char* at, const unsigned char* end) {
     constexpr uint64_t kOnes = 0x0101010101010101u;
-    uint64_t eight;
-    std::memcpy(&eight, at, sizeof eight);
-    return ((eight - kOnes * '!') & ~eight & kOnes * 0x80) != 0;
+    for (; end - at >= 8; at += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, at, sizeof eight);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        eight = __builtin_bswap64(eight); // the first byte the lowest
+#endif
+        const uint64_t low = (eight - kOnes * '!') & ~eight & kOnes * 0x80;
+        if (low != 0) return at + __builtin_ctzll(low) / 8;
+    }
+    for (; at < end; ++at)
+        if (*at < '!') return at;
+    return end;
 }
 
-// Past the bytes from at on that are no white space, up to end, eight at a
-// time where none can be; the first NUL among them, if any, is kept in nul.
+// Past the bytes from at on that are no white space, up to end; the first
+// NUL among them, if any, is kept in nul.
 const unsigned char* WordEnd(const unsigned char* at, const unsigned char* end,
                              const unsigned char*& nul) {
-    for (;;) {
-        while (end - at >= 8 && !HoldsLowByte(at))
-            at += 8;
-        for (const unsigned char* stop = std::min(end, at + 8); at < stop; ++at) {
-            if (IsSpace(*at)) return at;
-            if (*at == '\0' && !nul) nul = at;
-        }
-        if (at == end) return at;
+    for (;; ++at) {
+        at = FirstLowByte(at, end);
+        if (at == end || IsSpace(*at)) return at;
+        if (*at == '\0' && !nul) nul = at;
     }
 }
 
@@ -37,9 +43,10 @@ AreaWord ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::s
     word.clear();
     const uint32_t position = area + static_cast<uint32_t>(int32_t{offset});
     if (!file.Seek(position)) return AreaWord::kCut;
-    // Scanned in the reader's block, a block at a time. The word ends at a
-    // NUL only once it has been measured, since its length counts the rest.
-    bool started = false, ended = false;
+    // Scanned in the reader's block, a block at a time, but never further
+    // than one byte past the longest word. The word ends at a NUL only once
+    // it has been measured, since its length counts the rest.
+    bool started = false;
     size_t length = 0;
     const unsigned char* bytes;
     while (const size_t size = file.Ahead(bytes)) {
@@ -50,22 +57,20 @@ AreaWord ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::s
                 ++at;
             started = at < end;
         }
+        const size_t room = kAreaWordMax + 1 - length;
+        const unsigned char* const stop = static_cast<size_t>(end - at) > room ? at + room : end;
         const unsigned char* nul = nullptr;
         const unsigned char* const begin = at;
-        at = WordEnd(at, end, nul);
+        at = WordEnd(at, stop, nul);
         // Until a NUL has come, the word holds every byte measured.
         const bool whole = word.size() == length;
         length += static_cast<size_t>(at - begin);
         if (length > kAreaWordMax) return AreaWord::kTooLong;
         if (whole) word.append(reinterpret_cast<const char*>(begin), (nul ? nul : at) - begin);
         file.Skip(static_cast<size_t>(at - bytes));
-        if (at < end) {
-            ended = true;
-            break;
-        }
+        if (at < end) return AreaWord::kRead;
     }
     // Without a white space or a NUL after it, the end of the file may have
     // cut the word short.
-    if (word.size() == length && !ended) return AreaWord::kCut;
-    return AreaWord::kRead;
+    return word.size() == length ? AreaWord::kCut : AreaWord::kRead;
 }

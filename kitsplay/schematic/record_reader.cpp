@@ -1,48 +1,106 @@
 #include "schematic/record_reader.h"
 
+#include <utility>
+#include <vector>
+
 #include "schematic/area_text.h"
 
 namespace {
+
+// Bytes of the record's fixed parts: the four counts and the two extents,
+// and one element of each list (an attribute without its texts).
+constexpr size_t kHeadBytes = 12;
+constexpr size_t kPointBytes = 4;
+constexpr size_t kFourValueBytes = 6;
+constexpr size_t kEightValueBytes = 13;
+constexpr size_t kAttributeBytes = 16;
+static_assert(kHeadBytes <= kAttributeBytes && kEightValueBytes <= kAttributeBytes,
+              "RecordBytes gathers no more than an attribute");
 
 // A count of 0 or below is an empty list.
 size_t ListSize(int16_t count) {
     return count > 0 ? static_cast<size_t>(count) : 0;
 }
 
-// The record's numbers, each of which must lie in the file: the first one
-// missing marks the record cut, and the reads after it are not made.
-class RecordFields {
-  public:
-    explicit RecordFields(LibraryReader& library) : library_(library) {}
+int16_t WordAt(const unsigned char* at) {
+    return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+}
 
-    int16_t Word() {
-        const int low = Byte(), high = Byte();
-        return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+// The record's bytes, a part at a time, each of which must lie in the file:
+// the first part missing marks the record cut, and the reads after it are
+// not made.
+class RecordBytes {
+  public:
+    explicit RecordBytes(LibraryReader& library) : library_(library) {}
+
+    // The next size bytes, at most kAttributeBytes: in the reader's block
+    // where they lie whole in it, else gathered across its end. Null, with
+    // the record cut, when the file ends first.
+    const unsigned char* Take(size_t size) {
+        const unsigned char* bytes = nullptr;
+        if (!cut_ && library_.Ahead(bytes) >= size) {
+            library_.Skip(size);
+            return bytes;
+        }
+        return Gather(size);
     }
-    uint8_t Byte() {
-        const int c = cut_ ? EOF : library_.Get();
-        if (c == EOF) cut_ = true;
-        return static_cast<uint8_t>(c);
+    // The next size bytes when they all lie in the reader's block, else null
+    // without a read.
+    const unsigned char* TakeInBlock(size_t size) {
+        const unsigned char* bytes = nullptr;
+        if (cut_ || library_.Ahead(bytes) < size) return nullptr;
+        library_.Skip(size);
+        return bytes;
     }
-    bool cut() const { return cut_; }
+    // Past size bytes; false, with the record cut, when the file ends first.
+    bool Pass(size_t size) {
+        while (size != 0 && !cut_) {
+            const unsigned char* bytes = nullptr;
+            const size_t ahead = library_.Ahead(bytes);
+            if (ahead == 0) cut_ = true;
+            const size_t passed = ahead < size ? ahead : size;
+            library_.Skip(passed);
+            size -= passed;
+        }
+        return !cut_;
+    }
 
   private:
+    const unsigned char* Gather(size_t size) {
+        for (size_t i = 0; i < size && !cut_; ++i) {
+            const int c = library_.Get();
+            if (c == EOF) cut_ = true;
+            gathered_[i] = static_cast<unsigned char>(c);
+        }
+        return cut_ ? nullptr : gathered_;
+    }
+
     LibraryReader& library_;
     bool cut_ = false;
+    unsigned char gathered_[kAttributeBytes];
 };
 
-// Reads count elements with read_one, which returns the element's result;
-// kept in list, or, for Skip, only read. Stops at the first element that is
-// not whole: a count far beyond the file's end then costs one element.
-template <typename Element, typename ReadOne>
-RecordRead ReadList(size_t count, RecordLists lists, std::vector<Element>& list, ReadOne read_one) {
+// Reads count elements of size bytes each into list, each made by decode
+// from its bytes; for Skip, only passes over them. Stops at the first
+// element that is not whole: a count far beyond the file's end then costs
+// one element.
+template <size_t kSize, typename Element, typename Decode>
+RecordRead ReadList(RecordBytes& bytes, size_t count, RecordLists lists, std::vector<Element>& list,
+                    Decode decode) {
     list.clear();
-    if (lists == RecordLists::Keep) list.reserve(count);
-    Element skipped{};
+    if (lists == RecordLists::Skip)
+        return bytes.Pass(count * kSize) ? RecordRead::kWhole : RecordRead::kCut;
+    // Most lists lie whole in the block: decoded there in one go.
+    list.reserve(count);
+    if (const unsigned char* const all = bytes.TakeInBlock(count * kSize)) {
+        for (size_t i = 0; i < count; ++i)
+            decode(all + i * kSize, list.emplace_back());
+        return RecordRead::kWhole;
+    }
     for (size_t i = 0; i < count; ++i) {
-        Element& element = lists == RecordLists::Keep ? list.emplace_back() : skipped;
-        const RecordRead read = read_one(element);
-        if (read != RecordRead::kWhole) return read;
+        const unsigned char* const at = bytes.Take(kSize);
+        if (!at) return RecordRead::kCut;
+        decode(at, list.emplace_back());
     }
     return RecordRead::kWhole;
 }
@@ -59,57 +117,96 @@ RecordRead TextRead(AreaWord word) {
     return RecordRead::kTextTooLong;
 }
 
+// An attribute of an earlier record as the next one of the list: its texts'
+// storage serves again.
+AttributeRecord& NextAttribute(std::vector<AttributeRecord>& list, size_t at,
+                               std::vector<AttributeRecord>& spare) {
+    if (at == list.size()) {
+        if (spare.empty()) return list.emplace_back();
+        list.push_back(std::move(spare.back()));
+        spare.pop_back();
+    }
+    return list[at];
+}
+
+// Reads the attributes and their texts into the list's first elements and
+// counts in kept those that stay; with Skip, each is read into the first
+// one and none stays.
+RecordRead ReadAttributes(RecordBytes& bytes, LibraryReader& names, LibraryReader& values,
+                          const TextAreas& areas, size_t count, RecordLists lists,
+                          SymbolRecord& record, size_t& kept) {
+    if (lists == RecordLists::Keep) record.attributes.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* const at = bytes.Take(kAttributeBytes);
+        if (!at) return RecordRead::kCut;
+        AttributeRecord& r = NextAttribute(record.attributes, kept, record.spare_attributes);
+        if (lists == RecordLists::Keep) ++kept;
+        for (size_t k = 0; k < 5; ++k)
+            r.w[k] = WordAt(at + 2 * k);
+        r.b1 = at[10];
+        r.b2 = at[11];
+        r.name_offset = WordAt(at + 12);
+        r.value_offset = WordAt(at + 14);
+        RecordRead read = TextRead(ReadAreaWord(names, areas.name_area, r.name_offset, r.name));
+        if (read == RecordRead::kWhole)
+            read = TextRead(ReadAreaWord(values, areas.value_area, r.value_offset, r.value));
+        if (read != RecordRead::kWhole) return read;
+    }
+    return RecordRead::kWhole;
+}
+
+RecordRead ReadLists(RecordBytes& bytes, LibraryReader& names, LibraryReader& values,
+                     const TextAreas& areas, SymbolRecord& record, RecordLists lists,
+                     size_t& kept_attributes) {
+    record.points.clear();
+    record.four_values.clear();
+    record.eight_values.clear();
+    const unsigned char* const head = bytes.Take(kHeadBytes);
+    if (!head) return RecordRead::kCut;
+    const size_t points = ListSize(WordAt(head));
+    const size_t four_values = ListSize(WordAt(head + 2));
+    const size_t eight_values = ListSize(WordAt(head + 4));
+    const size_t attributes = ListSize(WordAt(head + 6));
+    record.x_extent = WordAt(head + 8);
+    record.y_extent = WordAt(head + 10);
+
+    RecordRead read = ReadList<kPointBytes>(bytes, points, lists, record.points,
+                                            [](const unsigned char* at, SymbolPoint& p) {
+                                                p.x = WordAt(at);
+                                                p.y = WordAt(at + 2);
+                                            });
+    if (read != RecordRead::kWhole) return read;
+    read = ReadList<kFourValueBytes>(bytes, four_values, lists, record.four_values,
+                                     [](const unsigned char* at, FourValueRecord& r) {
+                                         r.x = WordAt(at);
+                                         r.y = WordAt(at + 2);
+                                         r.a = at[4];
+                                         r.b = at[5];
+                                     });
+    if (read != RecordRead::kWhole) return read;
+    read = ReadList<kEightValueBytes>(bytes, eight_values, lists, record.eight_values,
+                                      [](const unsigned char* at, EightValueRecord& r) {
+                                          for (size_t k = 0; k < 5; ++k)
+                                              r.w[k] = WordAt(at + 2 * k);
+                                          for (size_t k = 0; k < 3; ++k)
+                                              r.c[k] = at[10 + k];
+                                      });
+    if (read != RecordRead::kWhole) return read;
+    return ReadAttributes(bytes, names, values, areas, attributes, lists, record, kept_attributes);
+}
+
 } // namespace
 
 RecordRead ReadSymbolRecord(LibraryReader& library, LibraryReader& names, LibraryReader& values,
                             const TextAreas& areas, SymbolRecord& record, RecordLists lists) {
-    RecordFields fields(library);
-    const auto whole = [&fields] { return fields.cut() ? RecordRead::kCut : RecordRead::kWhole; };
-    const size_t points = ListSize(fields.Word());
-    const size_t four_values = ListSize(fields.Word());
-    const size_t eight_values = ListSize(fields.Word());
-    const size_t attributes = ListSize(fields.Word());
-    record.x_extent = fields.Word();
-    record.y_extent = fields.Word();
-    record.points.clear();
-    record.four_values.clear();
-    record.eight_values.clear();
-    record.attributes.clear();
-    if (fields.cut()) return RecordRead::kCut;
-
-    RecordRead read = ReadList(points, lists, record.points, [&](SymbolPoint& p) {
-        p.x = fields.Word();
-        p.y = fields.Word();
-        return whole();
-    });
-    if (read != RecordRead::kWhole) return read;
-    read = ReadList(four_values, lists, record.four_values, [&](FourValueRecord& r) {
-        r.x = fields.Word();
-        r.y = fields.Word();
-        r.a = fields.Byte();
-        r.b = fields.Byte();
-        return whole();
-    });
-    if (read != RecordRead::kWhole) return read;
-    read = ReadList(eight_values, lists, record.eight_values, [&](EightValueRecord& r) {
-        for (int16_t& w : r.w)
-            w = fields.Word();
-        for (uint8_t& c : r.c)
-            c = fields.Byte();
-        return whole();
-    });
-    if (read != RecordRead::kWhole) return read;
-    return ReadList(attributes, lists, record.attributes, [&](AttributeRecord& r) {
-        for (int16_t& w : r.w)
-            w = fields.Word();
-        r.b1 = fields.Byte();
-        r.b2 = fields.Byte();
-        r.name_offset = fields.Word();
-        r.value_offset = fields.Word();
-        if (fields.cut()) return RecordRead::kCut;
-        const RecordRead name =
-            TextRead(ReadAreaWord(names, areas.name_area, r.name_offset, r.name));
-        if (name != RecordRead::kWhole) return name;
-        return TextRead(ReadAreaWord(values, areas.value_area, r.value_offset, r.value));
-    });
+    RecordBytes bytes(library);
+    size_t kept = 0;
+    const RecordRead read = ReadLists(bytes, names, values, areas, record, lists, kept);
+    // The attributes past those kept, an earlier record's among them, wait
+    // for a longer list.
+    while (record.attributes.size() > kept) {
+        record.spare_attributes.push_back(std::move(record.attributes.back()));
+        record.attributes.pop_back();
+    }
+    return read;
 }

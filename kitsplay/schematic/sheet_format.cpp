@@ -19,8 +19,10 @@ std::string SheetHeaderText(const char* library_arg, int32_t half_width, int32_t
            std::to_string(x) + ", " + std::to_string(y) + ", 50;\r\n*R " + library_arg + "\r\n";
 }
 
-std::string PlacementText(int32_t x, int32_t y, const std::string& name) {
-    std::string text = "*C ";
-    AppendNumbers(text, {x, y}, " ");
-    return text + " 0 " + name + "\r\n;\r\n";
+void AppendPlacement(std::string& out, int32_t x, int32_t y, std::string_view name) {
+    out += "*C ";
+    AppendNumbers(out, {x, y}, " ");
+    out += " 0 ";
+    out += name;
+    out += "\r\n;\r\n";
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A directory name: the bytes up to the first NUL, or all 13.
 std::string SymbolName(const char (&raw)[13]);
@@ -13,7 +14,7 @@ std::string SymbolName(const char (&raw)[13]);
 std::string SheetHeaderText(const char* library_arg, int32_t half_width, int32_t half_height,
                             int16_t grid);
 
-// One placed instance: "*C x y 0 name" and ";".
-std::string PlacementText(int32_t x, int32_t y, const std::string& name);
+// One placed instance, appended to out: "*C x y 0 name" and ";".
+void AppendPlacement(std::string& out, int32_t x, int32_t y, std::string_view name);
 
 extern const char kSheetClosing[];

@@ -8,6 +8,10 @@ namespace {
 
 using Emit = std::function<bool(std::string_view)>;
 
+// Room for one line of numbers and its ending: the longest is an
+// eight-value element.
+constexpr size_t kLineRoom = 8 * (kNumberTextMax + 1) + 3;
+
 // The block's text, built in a buffer of fixed size and handed over whenever
 // a piece is full: a block of megabytes costs no more memory than a small
 // one, and no text grows.
@@ -15,10 +19,13 @@ class Pieces {
   public:
     explicit Pieces(const Emit& emit) : emit_(emit) {}
 
-    void Numbers(std::initializer_list<int32_t> numbers, std::string_view separator) {
-        MakeRoom(NumbersRoom(numbers.size(), separator));
-        end_ = WriteNumbers(end_, numbers, separator);
+    // Where a line of up to kLineRoom bytes goes; Wrote takes its end.
+    char* Line() {
+        MakeRoom(kLineRoom);
+        return end_;
     }
+    void Wrote(char* end) { end_ = end; }
+
     void Text(std::string_view text) {
         MakeRoom(text.size());
         // Only a text longer than the whole buffer goes by itself.
@@ -28,10 +35,6 @@ class Pieces {
         }
         std::memcpy(end_, text.data(), text.size());
         end_ += text.size();
-    }
-    void Char(char c) {
-        MakeRoom(1);
-        *end_++ = c;
     }
 
     // After each line or list element: false once emit has failed.
@@ -47,6 +50,7 @@ class Pieces {
   private:
     // Room after a piece for the longest line of numbers and its texts.
     static constexpr size_t kCapacity = kSymbolPieceSize + 1024;
+    static_assert(kLineRoom < kCapacity - kSymbolPieceSize);
 
     size_t Size() const { return static_cast<size_t>(end_ - buffer_); }
     size_t Room() const { return kCapacity - Size(); }
@@ -67,26 +71,34 @@ class Pieces {
     char* end_ = buffer_;
 };
 
-// Records one per line: "," ends every line but the last, ";" the last one,
-// and an empty list is a line holding only ";".
-template <typename Record>
-bool AppendList(Pieces& out, const std::vector<Record>& records,
-                void (*format)(Pieces&, const Record&)) {
-    for (size_t i = 0; i < records.size(); ++i) {
-        format(out, records[i]);
-        out.Text(i + 1 < records.size() ? ",\r\n" : ";\r\n");
+// The numbers with separator between them, from at on; the end of them.
+template <typename... Numbers>
+char* Joined(char* at, char separator, int32_t first, Numbers... rest) {
+    at = WriteNumber(at, first);
+    ((*at++ = separator, at = WriteNumber(at, rest)), ...);
+    return at;
+}
+
+// A list element's line ending: "," on every line but the last, ";" there.
+char* EndElement(char* at, bool last) {
+    at[0] = last ? ';' : ',';
+    at[1] = '\r';
+    at[2] = '\n';
+    return at + 3;
+}
+
+// Records one per line, each written by format at the line's start: "," ends
+// every line but the last, ";" the last one, and an empty list is a line
+// holding only ";".
+template <typename Record, typename Format>
+bool WriteList(Pieces& out, const std::vector<Record>& records, Format format) {
+    const size_t count = records.size();
+    for (size_t i = 0; i < count; ++i) {
+        out.Wrote(EndElement(format(out.Line(), records[i]), i + 1 == count));
         if (!out.Next()) return false;
     }
-    if (records.empty()) out.Text(";\r\n");
+    if (count == 0) out.Text(";\r\n");
     return true;
-}
-
-void AppendFourValues(Pieces& out, const FourValueRecord& r) {
-    out.Numbers({r.a, r.b, r.x, r.y}, ",");
-}
-
-void AppendEightValues(Pieces& out, const EightValueRecord& r) {
-    out.Numbers({r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]}, ",");
 }
 
 } // namespace
@@ -96,24 +108,33 @@ bool FormatSymbolBlock(std::string_view name, const SymbolRecord& record, const 
     out.Text("*S");
     out.Text(name);
     out.Text("\r\n");
-    out.Numbers({record.x_extent, record.y_extent}, " ");
+    out.Wrote(Joined(out.Line(), ' ', record.x_extent, record.y_extent));
     out.Text("\r\n");
 
     for (size_t i = 0; i < record.points.size(); ++i) {
-        if (i != 0) out.Char(',');
-        out.Numbers({record.points[i].x, record.points[i].y}, ",");
+        char* at = out.Line();
+        if (i != 0) *at++ = ',';
+        out.Wrote(Joined(at, ',', record.points[i].x, record.points[i].y));
         if (!out.Next()) return false;
     }
     out.Text(";\r\n");
 
-    if (!AppendList(out, record.four_values, AppendFourValues)) return false;
-    if (!AppendList(out, record.eight_values, AppendEightValues)) return false;
+    if (!WriteList(out, record.four_values, [](char* at, const FourValueRecord& r) {
+            return Joined(at, ',', r.a, r.b, r.x, r.y);
+        }))
+        return false;
+    if (!WriteList(out, record.eight_values, [](char* at, const EightValueRecord& r) {
+            return Joined(at, ',', r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]);
+        }))
+        return false;
 
     for (const AttributeRecord& r : record.attributes) {
-        out.Numbers({r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2}, " ");
-        out.Char(' ');
+        char* const at =
+            Joined(out.Line(), ' ', r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2);
+        *at = ' ';
+        out.Wrote(at + 1);
         out.Text(r.name);
-        out.Char('=');
+        out.Text("=");
         out.Text(r.value);
         out.Text("\r\n");
         if (!out.Next()) return false;

@@ -33,4 +33,7 @@ struct SymbolRecord {
     std::vector<FourValueRecord> four_values;
     std::vector<EightValueRecord> eight_values;
     std::vector<AttributeRecord> attributes;
+    // Attributes of earlier records read into this one, beyond its own: the
+    // reader fills them first, so that their texts need no new storage.
+    std::vector<AttributeRecord> spare_attributes{};
 };

@@ -16,7 +16,7 @@ constexpr size_t NumbersRoom(size_t count, std::string_view separator) {
     return count * (kNumberTextMax + separator.size());
 }
 
-// What the inline writer below needs; for no other callers.
+// What the inline writers below need; for no other callers.
 namespace decimal_text {
 
 // "00" to "99": two digits at a time.
@@ -31,41 +31,72 @@ struct DigitPairs {
 };
 inline constexpr DigitPairs kPairs;
 
-// Most numbers of a design are short: these take a digit or two at once.
-inline char* WriteNumber(char* out, int32_t number) {
-    uint32_t value = static_cast<uint32_t>(number);
-    if (number < 0) {
-        *out++ = '-';
-        value = 0u - value;
+// 0 to 999, four bytes each: the digits from the first byte on, and their
+// count in the fourth.
+struct ShortNumbers {
+    char text[4000];
+    constexpr ShortNumbers() : text() {
+        for (int i = 0; i < 1000; ++i) {
+            char* const entry = text + 4 * i;
+            const int count = i < 10 ? 1 : i < 100 ? 2 : 3;
+            for (int k = count - 1, rest = i; k >= 0; --k, rest /= 10)
+                entry[k] = static_cast<char>('0' + rest % 10);
+            entry[3] = static_cast<char>(count);
+        }
     }
-    if (value < 10) {
-        *out = static_cast<char>('0' + value);
-        return out + 1;
+};
+inline constexpr ShortNumbers kShortNumbers;
+
+// Digits of a value of 1000 or more.
+inline size_t LongDigitCount(uint32_t value) {
+    size_t count = 0;
+    for (;;) {
+        if (value < 10000) return count + 4;
+        if (value < 100000) return count + 5;
+        if (value < 1000000) return count + 6;
+        if (value < 10000000) return count + 7;
+        value /= 10000;
+        count += 4;
     }
-    if (value < 100) {
-        std::memcpy(out, kPairs.text + 2 * value, 2);
-        return out + 2;
-    }
-    // Built from the end in a text of fixed length, then moved as a whole:
-    // out has room for the ten digits of the longest number.
-    char digits[20] = {};
-    char* first = digits + 10;
+}
+
+// From 1000 up the digits go straight to their places, from the last one
+// back, two at a time: no text in between, whose narrow stores a wide copy
+// would have to wait for.
+inline char* WriteLongNumber(char* out, uint32_t value) {
+    char* const end = out + LongDigitCount(value);
+    char* at = end;
     while (value >= 100) {
-        first -= 2;
-        std::memcpy(first, kPairs.text + 2 * (value % 100), 2);
+        at -= 2;
+        std::memcpy(at, kPairs.text + 2 * (value % 100), 2);
         value /= 100;
     }
-    if (value >= 10) {
-        first -= 2;
-        std::memcpy(first, kPairs.text + 2 * value, 2);
-    } else {
-        *--first = static_cast<char>('0' + value);
-    }
-    std::memcpy(out, first, 10);
-    return out + (digits + 10 - first);
+    if (value >= 10)
+        std::memcpy(at - 2, kPairs.text + 2 * value, 2);
+    else
+        at[-1] = static_cast<char>('0' + value);
+    return end;
 }
 
 } // namespace decimal_text
+
+// Writes number at out, which has room for kNumberTextMax bytes; returns
+// the end of its text. Below 1000, as most numbers of a design are, the
+// digits are one copy of four bytes, the last of which may lie past the
+// end: what follows overwrites it.
+inline char* WriteNumber(char* out, int32_t number) {
+    // The sign without a branch: designs mix both signs at random.
+    *out = '-';
+    out += number < 0;
+    const uint32_t value =
+        number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
+    if (value < 1000) {
+        const char* const entry = decimal_text::kShortNumbers.text + 4 * value;
+        std::memcpy(out, entry, 4);
+        return out + entry[3];
+    }
+    return decimal_text::WriteLongNumber(out, value);
+}
 
 // Writes the numbers with separator between them at out, which has room for
 // NumbersRoom of them; returns the end of what it wrote. Inline, so that
@@ -80,7 +111,7 @@ inline char* WriteNumbers(char* out, std::initializer_list<int32_t> numbers,
             for (const char c : separator)
                 *out++ = c;
         first = false;
-        out = decimal_text::WriteNumber(out, number);
+        out = WriteNumber(out, number);
     }
     return out;
 }

@@ -74,6 +74,46 @@ TEST(SymbolRecord, AWholeRecordReadsEveryField) {
     EXPECT_EQ(r.attributes[0].value, "VALWORD");
 }
 
+TEST(SymbolRecord, ARecordAcrossTheEndOfTheReadersBlockReadsTheSame) {
+    // The record of many points and four-value elements at every place
+    // around the end of the first block, lists and elements split by it.
+    std::string record = Words({20, 20, 0, 1, 7, 9});
+    for (int i = 0; i < 20; ++i)
+        record += Words({i, -i});
+    for (int i = 0; i < 20; ++i)
+        record += Words({i, 1000 + i}) + static_cast<char>(i) + static_cast<char>(255 - i);
+    record += Words({1, 2, 3, 4, 5}) + "\x06\x07" + Words({-1, -1});
+    const std::string texts = kTexts + std::string(LibraryReader::kBlockSize, ' ');
+    for (size_t before = 0; before <= record.size(); ++before) {
+        const size_t at = LibraryReader::kBlockSize - before;
+        BytesFile file(texts.substr(0, at) + record);
+        Stream names(std::fopen(file.path().c_str(), "rb"), std::fclose);
+        Stream values(std::fopen(file.path().c_str(), "rb"), std::fclose);
+        LibraryReader records(file.get()), name_reader(names.get()), value_reader(values.get());
+        // The first block read from the start of the file, as the directory
+        // pass leaves it.
+        ASSERT_EQ(records.Get(), 'N');
+        ASSERT_TRUE(records.Seek(static_cast<uint32_t>(at)));
+        SymbolRecord r;
+        ASSERT_EQ(ReadSymbolRecord(records, name_reader, value_reader, kAreas, r),
+                  RecordRead::kWhole)
+            << before;
+        EXPECT_EQ(r.x_extent, 7);
+        EXPECT_EQ(r.y_extent, 9);
+        ASSERT_EQ(r.points.size(), 20u);
+        ASSERT_EQ(r.four_values.size(), 20u);
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(r.points[i].x, i);
+            EXPECT_EQ(r.points[i].y, -i);
+            EXPECT_EQ(r.four_values[i].y, 1000 + i);
+            EXPECT_EQ(r.four_values[i].b, 255 - i);
+        }
+        ASSERT_EQ(r.attributes.size(), 1u);
+        EXPECT_EQ(r.attributes[0].b2, 7);
+        EXPECT_EQ(r.attributes[0].value, "VALWORD");
+    }
+}
+
 TEST(SymbolRecord, TheEndOfTheFileAnywhereInTheRecordCutsIt) {
     const std::string record = WholeRecord();
     // Every length short of the whole record: inside the counts, the
@@ -132,6 +172,45 @@ TEST(SymbolRecord, SkippedListsLeaveTheExtentsOnly) {
     EXPECT_TRUE(r.four_values.empty());
     EXPECT_TRUE(r.eight_values.empty());
     EXPECT_TRUE(r.attributes.empty());
+}
+
+// A record of attributes only: the i-th one's texts are "Ni" and "Vi" of
+// kNumberedTexts, its first word i.
+const std::string kNumberedTexts = "N0 N1 N2 N3 N4 V0 V1 V2 V3 V4 ";
+std::string AttributesRecord(int count) {
+    std::string bytes = Words({0, 0, 0, count, 10, 10});
+    for (int i = 0; i < count; ++i)
+        bytes += Words({i, 0, 0, 0, 0, 0, 3 * i, 3 * i});
+    return bytes;
+}
+
+TEST(SymbolRecord, EachRecordReadIntoTheSameOneHoldsOnlyItsOwnAttributes) {
+    // Longer and shorter lists in turn, skipped ones among them: the texts
+    // of earlier records are never seen again.
+    const struct {
+        int count;
+        RecordLists lists;
+    } reads[] = {{3, RecordLists::Keep}, {1, RecordLists::Keep}, {5, RecordLists::Keep},
+                 {0, RecordLists::Keep}, {4, RecordLists::Skip}, {2, RecordLists::Keep},
+                 {5, RecordLists::Skip}, {4, RecordLists::Keep}};
+    SymbolRecord record;
+    for (const auto& read : reads) {
+        BytesFile file(kNumberedTexts + AttributesRecord(read.count));
+        Stream names(std::fopen(file.path().c_str(), "rb"), std::fclose);
+        Stream values(std::fopen(file.path().c_str(), "rb"), std::fclose);
+        LibraryReader records(file.get()), name_reader(names.get()), value_reader(values.get());
+        ASSERT_TRUE(records.Seek(static_cast<uint32_t>(kNumberedTexts.size())));
+        ASSERT_EQ(ReadSymbolRecord(records, name_reader, value_reader, TextAreas{0, 15}, record,
+                                   read.lists),
+                  RecordRead::kWhole);
+        const size_t kept = read.lists == RecordLists::Keep ? read.count : 0;
+        ASSERT_EQ(record.attributes.size(), kept) << read.count;
+        for (size_t i = 0; i < kept; ++i) {
+            EXPECT_EQ(record.attributes[i].w[0], static_cast<int16_t>(i));
+            EXPECT_EQ(record.attributes[i].name, "N" + std::to_string(i));
+            EXPECT_EQ(record.attributes[i].value, "V" + std::to_string(i));
+        }
+    }
 }
 
 TEST(SymbolRecord, FailsOnATooLongText) {

@@ -35,9 +35,11 @@ TEST(SymbolName, EndsAtTheFirstNulOrTakesAllThirteenBytes) {
 }
 
 TEST(Placement, IsACLineAndASemicolonLine) {
-    EXPECT_EQ(PlacementText(-1998, -1578, "ABCDEFGHIJKLM"),
-              "*C -1998 -1578 0 ABCDEFGHIJKLM\r\n;\r\n");
-    EXPECT_EQ(PlacementText(40000, 0, "X"), "*C 40000 0 0 X\r\n;\r\n");
+    std::string text;
+    AppendPlacement(text, -1998, -1578, "ABCDEFGHIJKLM");
+    EXPECT_EQ(text, "*C -1998 -1578 0 ABCDEFGHIJKLM\r\n;\r\n");
+    AppendPlacement(text, 40000, 0, "X");
+    EXPECT_EQ(text, "*C -1998 -1578 0 ABCDEFGHIJKLM\r\n;\r\n*C 40000 0 0 X\r\n;\r\n");
 }
 
 TEST(Closing, IsEmptyLineSemicolonEmptyLineAndStars) {

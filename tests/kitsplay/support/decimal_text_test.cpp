@@ -4,43 +4,21 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 TEST(DecimalText, WritesEveryNumberAsPercentDDoes) {
-    // Every length of number, both signs, the ends of the range, and the
-    // steps from one digit pair to the next.
-    const int32_t numbers[] = {0,
-                               1,
-                               9,
-                               10,
-                               99,
-                               100,
-                               101,
-                               999,
-                               1000,
-                               9999,
-                               10000,
-                               32767,
-                               -32768,
-                               65535,
-                               99999,
-                               100000,
-                               1234567,
-                               9999999,
-                               10000000,
-                               123456789,
-                               999999999,
-                               1000000000,
-                               2147483647,
-                               -1,
-                               -9,
-                               -10,
-                               -99,
-                               -100,
-                               -1000000,
-                               -2147483647,
-                               -2147483647 - 1};
+    // The ends of the range and of the 16-bit words, both sides of every
+    // step to one more digit, in both signs, and every short number, which
+    // comes from a table.
+    std::vector<int32_t> numbers = {0,     2147483647,  -2147483647 - 1, 32767,     -32768,
+                                    65535, -2147483647, 1234567,         -123456789};
+    for (int32_t power = 1; power <= 1000000000 / 10; power *= 10)
+        for (const int32_t number : {power, 10 * power - 1, 10 * power})
+            numbers.insert(numbers.end(), {number, -number});
+    for (int32_t number = -1100; number <= 1100; ++number)
+        numbers.push_back(number);
     for (const int32_t number : numbers) {
         char expected[16];
         std::snprintf(expected, sizeof expected, "%d", number);

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-bool LibraryReader::Seek(uint32_t position) {
+bool LibraryReader::SeekOutside(uint32_t position) {
     if (!Reachable(position)) return false;
-    if (placed_ && position >= block_start_ && position - block_start_ <= end_) {
-        next_ = position - block_start_;
-        return true;
-    }
     if (std::fseek(file_, static_cast<long>(position), SEEK_SET) != 0) return false;
     placed_ = true;
     at_end_ = false;
@@ -17,13 +13,17 @@ bool LibraryReader::Seek(uint32_t position) {
     return true;
 }
 
+void LibraryReader::Allocate() {
+    if (!buffer_) buffer_.reset(new unsigned char[kBlockSize]);
+}
+
 bool LibraryReader::Fill() {
     // Before the first seek the stream's own position is unknown: reading
     // starts at the beginning, as a fresh stream does.
     if (!placed_ && !Seek(0)) return false;
     if (at_end_) return false;
-    if (buffer_.empty()) buffer_.resize(kBlockSize);
-    const size_t read = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    Allocate();
+    const size_t read = std::fread(buffer_.get(), 1, kBlockSize, file_);
     if (read == 0) {
         // The last block stays: the texts of a record near the end of the
         // file are read again and again, each time up to the end.
@@ -38,13 +38,13 @@ bool LibraryReader::Fill() {
 
 void LibraryReader::Gather(size_t max) {
     if ((!placed_ && !Seek(0)) || at_end_) return;
-    if (buffer_.empty()) buffer_.resize(kBlockSize);
-    std::memmove(buffer_.data(), buffer_.data() + next_, end_ - next_);
+    Allocate();
+    std::memmove(buffer_.get(), buffer_.get() + next_, end_ - next_);
     block_start_ += static_cast<uint32_t>(next_);
     end_ -= next_;
     next_ = 0;
     while (end_ < max) {
-        const size_t read = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+        const size_t read = std::fread(buffer_.get() + end_, 1, kBlockSize - end_, file_);
         if (read == 0) {
             at_end_ = true;
             break;
@@ -56,10 +56,10 @@ void LibraryReader::Gather(size_t max) {
 std::string_view LibraryReader::NextPiece(size_t max) {
     // Only a piece that the block's end cuts short needs the bytes behind it.
     const size_t rest = end_ - next_;
-    if (rest < max && (rest == 0 || !std::memchr(buffer_.data() + next_, '\n', rest))) Gather(max);
+    if (rest < max && (rest == 0 || !std::memchr(buffer_.get() + next_, '\n', rest))) Gather(max);
     if (next_ == end_) return {};
     const size_t room = std::min(max, end_ - next_);
-    const unsigned char* from = buffer_.data() + next_;
+    const unsigned char* from = buffer_.get() + next_;
     const void* line_feed = std::memchr(from, '\n', room);
     const size_t take =
         line_feed ? static_cast<size_t>(static_cast<const unsigned char*>(line_feed) - from) + 1

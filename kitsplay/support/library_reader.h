@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 class LibraryReader {
   public:
@@ -26,8 +26,15 @@ class LibraryReader {
 
     // Whether a read may start at position.
     static bool Reachable(uint32_t position) { return position <= INT32_MAX; }
-    // False, without moving, when the position cannot be reached.
-    bool Seek(uint32_t position);
+    // False, without moving, when the position cannot be reached. A place
+    // inside the block costs no call: texts are mostly sought there.
+    bool Seek(uint32_t position) {
+        if (placed_ && position >= block_start_ && position - block_start_ <= end_) {
+            next_ = position - block_start_;
+            return true;
+        }
+        return SeekOutside(position);
+    }
     // True when every further read finds the end of the file.
     bool AtEnd() { return next_ == end_ && !Fill(); }
     // The next byte, or EOF.
@@ -40,7 +47,7 @@ class LibraryReader {
     // past count of them.
     size_t Ahead(const unsigned char*& bytes) {
         if (next_ == end_ && !Fill()) return 0;
-        bytes = buffer_.data() + next_;
+        bytes = buffer_.get() + next_;
         return end_ - next_;
     }
     void Skip(size_t count) { next_ += count; }
@@ -55,13 +62,18 @@ class LibraryReader {
     uint32_t Position() const { return block_start_ + static_cast<uint32_t>(next_); }
 
   private:
+    bool SeekOutside(uint32_t position);
+    void Allocate();
     bool Fill(); // the next block; false at the end of the file
     // Moves the rest of the block to its start and reads behind it, so that
     // the next max bytes, or as many as the file has, lie in one piece.
     void Gather(size_t max);
 
     std::FILE* file_;
-    std::vector<unsigned char> buffer_;
+    // Taken when first read into, and left as it comes: only bytes read
+    // into it are looked at, so memory is touched only as far as a read
+    // goes.
+    std::unique_ptr<unsigned char[]> buffer_;
     uint32_t block_start_ = 0; // file position of buffer_[0]
     size_t next_ = 0, end_ = 0;
     bool placed_ = false; // the stream stands at block_start_ + end_

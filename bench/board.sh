@@ -9,7 +9,7 @@
 # Prints the medians, the median ratio of the pairs and the peak memory.
 # PAIRS (default 31) sets the pairs per row, LARGE_PAIRS (default 11) those
 # of the two large libraries, which copy about 70 MB and 650 MB a run.
-# The files (up to about 2 GB) live in the system's temp folder ($TMPDIR or
+# The files (up to about 1.3 GB) live in the system's temp folder ($TMPDIR or
 # /tmp) and are removed on exit.
 export LC_ALL=C
 builder=mkboardlib
@@ -63,13 +63,13 @@ done
 # The picture while the design of 1499 packages is there.
 picture=$(measure 1499 P/LIB.ddf P/LIB.svg "$bin/kitsview" P/LIB.ddf P/LIB.svg)
 
-# Large packages of about 20 KB and 200 KB; the 300 MB library, its design,
-# the temporary file and the copies need about six times the library.
+# Large packages of about 20 KB and 200 KB; the 300 MB library, its design
+# and the copies need about four and a half times the library.
 pairs=$large_pairs
 for size in "200 400 30" "2000 4000 300"; do
     read -r pads lines mb <<<"$size"
     rm -rf "$work/P" "$work/copy"/*
-    need_space_kib $((mb * 6 * 1024)) || continue
+    need_space_kib $((mb * 5 * 1024)) || continue
     build_library 1499 "$pads" "$lines"
     measure "1499 ($mb MB)" P/LIB.LIB P/LIB.ddf "${decompile[@]}"
 done

@@ -56,9 +56,6 @@ std::vector<ShapeScan> ScanShapes(const PartTable& parts, int count, LibraryRead
                 !SameFile(IdentityOfStream(helper.file.get()), source))
                 break;
             helper.reader = std::make_unique<LibraryReader>(helper.file.get());
-            // Its block is taken here, so that memory running out shows on
-            // this thread, where the program's handling is.
-            helper.reader->AtEnd();
             try {
                 threads.emplace_back(scan_shapes, std::ref(*helper.reader));
             } catch (const std::system_error&) {

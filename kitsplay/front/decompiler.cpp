@@ -24,14 +24,12 @@ bool SizeInRange(const RunPlan& plan, int32_t size) {
 }
 
 // The files of the run's mode: the setup file read, the library's folder and
-// the output's, each with the keyword of its value when it was too long.
+// the output's.
 struct ModeFiles {
     const char* setup_file;
     const char* library_dir;
-    const char* library_dir_too_long;
     char* output;
     const char* output_dir;
-    const char* output_dir_too_long;
     const char* output_ext;
 };
 
@@ -47,7 +45,8 @@ bool BuildPaths(RunPlan& plan, const ModeFiles& files) {
         PrintMessage("\r\nPath of %s longer than %d characters.\r\n", library_name, kPathMax);
     bool refused = !built;
     if (!NamesItsFolder(library_name)) {
-        for (const char* keyword : {files.library_dir_too_long, files.output_dir_too_long}) {
+        const SetupFolders& folders = plan.folders;
+        for (const char* keyword : {folders.library_dir_too_long, folders.output_dir_too_long}) {
             if (!keyword) continue;
             PrintDiagnostic(std::string(files.setup_file) + ": the " + keyword +
                             " value is too long to be a folder (more than " +
@@ -63,14 +62,12 @@ bool SettleFiles(RunPlan& plan) {
     SetupFolders& folders = plan.folders;
     if (plan.mode == RunMode::kSchematic) {
         ReadSetupDirectories('C', folders);
-        return BuildPaths(plan,
-                          {"QUILN.SET", folders.sch_lib_dir, folders.library_dir_too_long,
-                           plan.sheet_path, folders.sheet_dir, folders.output_dir_too_long, "sch"});
+        return BuildPaths(
+            plan, {"QUILN.SET", folders.sch_lib_dir, plan.sheet_path, folders.sheet_dir, "sch"});
     }
     ReadSetupDirectories('B', folders);
-    return BuildPaths(plan,
-                      {"PLEXR.SET", folders.board_lib_dir, folders.library_dir_too_long,
-                       plan.design_path, folders.design_dir, folders.output_dir_too_long, "ddf"});
+    return BuildPaths(
+        plan, {"PLEXR.SET", folders.board_lib_dir, plan.design_path, folders.design_dir, "ddf"});
 }
 
 } // namespace

@@ -26,7 +26,7 @@ bool ReadOnly(const struct stat& info) {
 // is one.
 std::string NoPlainFile(const struct stat& info) {
     if (S_ISREG(info.st_mode)) return std::string();
-    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    if (S_ISDIR(info.st_mode)) return kIsFolder;
     if (S_ISLNK(info.st_mode)) return "it is a symbolic link";
     return "it is no plain file";
 }
@@ -36,7 +36,7 @@ std::string NoPlainFile(const struct stat& info) {
 // reason says why not.
 bool MayReplace(const std::string& path, const struct stat& info, std::string& reason) {
     reason = NoPlainFile(info);
-    if (reason.empty() && ReadOnly(info)) reason = "it is read-only";
+    if (reason.empty() && ReadOnly(info)) reason = kIsReadOnly;
     if (!reason.empty()) return false;
     int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -70,7 +70,7 @@ Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
         struct stat before;
         const bool existed = lstat(path.c_str(), &before) == 0;
         if (existed) reason = NoPlainFile(before);
-        if (existed && reason.empty() && ReadOnly(before)) reason = "it is read-only";
+        if (existed && reason.empty() && ReadOnly(before)) reason = kIsReadOnly;
         if (!reason.empty()) return Taken::kRefused;
         fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -79,8 +79,7 @@ Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
         }
         struct stat held, now;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
-            reason =
-                errno == EWOULDBLOCK ? "another run is writing this design" : std::strerror(errno);
+            reason = errno == EWOULDBLOCK ? kAnotherRun : std::strerror(errno);
             close(fd);
             return Taken::kRefused;
         }
@@ -96,8 +95,7 @@ Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
         const bool is_output = fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == held.st_dev &&
                                output.st_ino == held.st_ino;
         reason = NoPlainFile(held);
-        if (reason.empty() && held.st_nlink != 1)
-            reason = "it is one name of a file that has more, which emptying it would damage";
+        if (reason.empty() && held.st_nlink != 1) reason = kHasMoreNames;
         if (reason.empty() && is_output) reason = "standard output goes into it";
         if (reason.empty() && ftruncate(fd, 0) != 0) reason = std::strerror(errno);
         if (!reason.empty()) {

@@ -35,6 +35,11 @@ bool Keep(char* dest, const std::string& path);
 // Reasons for refusing a file of the run, in both platforms' words.
 constexpr char kIsLibrary[] = "it is the library being read";
 constexpr char kIsDesign[] = "it is the design under another name";
+constexpr char kIsFolder[] = "it is a folder";
+constexpr char kIsReadOnly[] = "it is read-only";
+constexpr char kHasMoreNames[] =
+    "it is one name of a file that has more, which emptying it would damage";
+constexpr char kAnotherRun[] = "another run is writing this design";
 
 // The first of the paths, as typed, that names the library; nullptr when
 // none does.

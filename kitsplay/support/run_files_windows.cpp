@@ -43,7 +43,7 @@ std::string SystemReason(DWORD error) {
 
 // Why a file with these attributes is no file of the run.
 const char* Refusing(DWORD attributes) {
-    return attributes & FILE_ATTRIBUTE_DIRECTORY ? "it is a folder" : "it is read-only";
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? kIsFolder : kIsReadOnly;
 }
 
 } // namespace
@@ -89,7 +89,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     // A leftover that is one name of a file with more, the design's above
     // all, would empty that file.
     const FileIdentity leftover = IdentityOfPath(temp_path);
-    reason = "it is one name of a file that has more, which emptying it would damage";
+    reason = kHasMoreNames;
     if (leftover.known && (leftover.links > 1 || SameFile(leftover, IdentityOfPath(design_path))))
         return temp_path;
     // Nor is a leftover stand-in that is the design by another name removed:
@@ -101,8 +101,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (temp == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        reason = error == ERROR_SHARING_VIOLATION ? "another run is writing this design"
-                                                  : SystemReason(error);
+        reason = error == ERROR_SHARING_VIOLATION ? kAnotherRun : SystemReason(error);
         return temp_existed || error == ERROR_SHARING_VIOLATION ? temp_path : design_path;
     }
     if (!SetEndOfFile(temp)) {

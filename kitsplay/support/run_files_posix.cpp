@@ -31,12 +31,19 @@ std::string NoPlainFile(const struct stat& info) {
     return "it is no plain file";
 }
 
+// Why a file of the run may not be written over: it is no plain file, or a
+// read-only one; empty when it may.
+std::string NoWritablePlainFile(const struct stat& info) {
+    std::string reason = NoPlainFile(info);
+    if (reason.empty() && ReadOnly(info)) reason = kIsReadOnly;
+    return reason;
+}
+
 // An earlier design is replaced only when it could be written in place: a
 // plain file that is not read-only and that this user may write. Otherwise
 // reason says why not.
 bool MayReplace(const std::string& path, const struct stat& info, std::string& reason) {
-    reason = NoPlainFile(info);
-    if (reason.empty() && ReadOnly(info)) reason = kIsReadOnly;
+    reason = NoWritablePlainFile(info);
     if (!reason.empty()) return false;
     int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -69,8 +76,7 @@ Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
         const bool existed = lstat(path.c_str(), &before) == 0;
-        if (existed) reason = NoPlainFile(before);
-        if (existed && reason.empty() && ReadOnly(before)) reason = kIsReadOnly;
+        if (existed) reason = NoWritablePlainFile(before);
         if (!reason.empty()) return Taken::kRefused;
         fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0) {

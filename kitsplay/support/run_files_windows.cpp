@@ -55,9 +55,10 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     reason = kIsLibrary;
     if (const char* named = TypedPathOfLibrary(source, design_path, temp_path, stand_in_path))
         return named;
-    reason = SystemReason(ERROR_FILENAME_EXCED_RANGE);
-    if (!Keep(design_real, design_path) || std::strlen(stand_in_path) >= kRealPathMax)
+    if (!Keep(design_real, design_path) || std::strlen(stand_in_path) >= kRealPathMax) {
+        reason = SystemReason(ERROR_FILENAME_EXCED_RANGE);
         return design_path;
+    }
 
     constexpr DWORD kRefusing = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
     const DWORD design_attributes = GetFileAttributesA(design_path);

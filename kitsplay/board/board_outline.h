@@ -1,8 +1,8 @@
 #pragma once
 // The board outline shape that opens every design's shapes: a closed
-// rectangle around the page whose placement corner is (corner_x, corner_y).
+// rectangle around the page whose placement corner is (x, y).
 
 #include <cstdint>
 #include <string>
 
-std::string FormatBoardOutline(int32_t corner_x, int32_t corner_y);
+std::string FormatBoardOutline(int32_t x, int32_t y);

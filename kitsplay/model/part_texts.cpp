@@ -4,10 +4,9 @@
 
 #include "support/file_copy.h"
 
-PartTexts::PartTexts(LibraryReader& library, std::FILE* library_file, std::FILE* temp,
-                     size_t memory_bound)
-    : library_(library), library_file_(library_file), temp_(temp), memory_bound_(memory_bound),
-      library_version_(VersionOfStream(library_file)) {}
+PartTexts::PartTexts(LibraryReader& library, std::FILE* temp, size_t memory_bound)
+    : library_(library), temp_(temp), memory_bound_(memory_bound),
+      library_version_(VersionOfStream(library.file())) {}
 
 void PartTexts::Note(Source source, uint64_t position, uint64_t length) {
     if (length == 0) return;
@@ -85,7 +84,7 @@ bool PartTexts::CopyFromLibrary(const Stretch& stretch, std::FILE* output) {
 }
 
 bool PartTexts::LibraryChanged() const {
-    return !SameVersion(library_version_, VersionOfStream(library_file_));
+    return !SameVersion(library_version_, VersionOfStream(library_.file()));
 }
 
 PartTextsWritten PartTexts::WriteTo(std::FILE* output) {

@@ -33,8 +33,7 @@ class PartTexts {
 
     // library is the reader the run reads the parts through; temp the
     // temporary part file, empty.
-    PartTexts(LibraryReader& library, std::FILE* library_file, std::FILE* temp,
-              size_t memory_bound = kMemoryBound);
+    PartTexts(LibraryReader& library, std::FILE* temp, size_t memory_bound = kMemoryBound);
     PartTexts(const PartTexts&) = delete;
     PartTexts& operator=(const PartTexts&) = delete;
 
@@ -65,7 +64,6 @@ class PartTexts {
     bool LibraryChanged() const;
 
     LibraryReader& library_;
-    std::FILE* library_file_;
     std::FILE* temp_;
     const size_t memory_bound_;
     std::vector<char> memory_;

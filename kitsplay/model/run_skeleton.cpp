@@ -34,7 +34,7 @@ int RunDecompile(const char* library_path, const char* output_path, PartTable& p
     if (!files.Start(library.get(), output_path, temp_path, stand_in)) return 1;
 
     LibraryReader reader(library.get());
-    PartTexts definitions(reader, library.get(), files.temp());
+    PartTexts definitions(reader, files.temp());
     if (!steps.ReadParts(reader, parts, definitions)) return 1;
     steps.SettlePage(parts);
     if (!definitions.Finish()) return FailWith(texts.cannot_write, temp_path);

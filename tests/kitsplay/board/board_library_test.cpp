@@ -34,7 +34,7 @@ class LibraryFile {
         reader_.Seek(parts_[slot].offset);
         std::FILE* temp = std::fopen(file_.folder().File("LIB.D$$").c_str(), "w+b");
         std::FILE* out = std::fopen(file_.folder().File("LIB.ddf").c_str(), "wb");
-        PartTexts definitions(reader_, file_.get(), temp);
+        PartTexts definitions(reader_, temp);
         whole = CopyShape(parts_[slot], reader_, definitions);
         EXPECT_TRUE(definitions.Finish());
         EXPECT_EQ(definitions.WriteTo(out), PartTextsWritten::kWritten);

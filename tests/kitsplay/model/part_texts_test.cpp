@@ -21,7 +21,7 @@ class Definitions {
         : library_(library, "LIB.LIB"), reader_(library_.get()) {
         EXPECT_TRUE(temp_.Open(library_.folder().File("LIB.D$$").c_str(), "w+b"));
         EXPECT_TRUE(output_.Open(library_.folder().File("LIB.ddf").c_str(), "wb"));
-        texts_ = std::make_unique<PartTexts>(reader_, library_.get(), temp_.get(), memory_bound);
+        texts_ = std::make_unique<PartTexts>(reader_, temp_.get(), memory_bound);
     }
 
     PartTexts& texts() { return *texts_; }
@@ -144,7 +144,7 @@ TEST(PartTexts, ATemporaryFileThatTakesNoMoreFailsTheTexts) {
     ASSERT_TRUE(full.Open("/dev/full", "wb"));
     // Unbuffered, so that the first text over the bound already fails.
     std::setvbuf(full.get(), nullptr, _IONBF, 0);
-    PartTexts texts(reader, library.get(), full.get(), 16);
+    PartTexts texts(reader, full.get(), 16);
     EXPECT_TRUE(texts.Add("0123456789"));
     EXPECT_FALSE(texts.Add("0123456789"));
     EXPECT_FALSE(texts.Add("x")) << "once refused, always refused";

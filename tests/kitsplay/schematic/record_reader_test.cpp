@@ -38,7 +38,7 @@ struct Library {
           values_file(Open(file), std::fclose), record_at(static_cast<uint32_t>(texts.size())) {}
     RecordRead Read(const TextAreas& areas, RecordLists lists = RecordLists::Keep) {
         LibraryReader records(file.get()), names(names_file.get()), values(values_file.get());
-        if (!records.Seek(record_at)) return RecordRead::kTextTooLong;
+        EXPECT_TRUE(records.Seek(record_at));
         return ReadSymbolRecord(records, names, values, areas, record, lists);
     }
 

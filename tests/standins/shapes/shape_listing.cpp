@@ -31,7 +31,7 @@ std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scrat
                           "  Pads   X min   Y min   X max   Y max\r\n";
     int count = 0;
     // The definitions are not wanted, only what reading them finds.
-    PartTexts definitions(reader, library, scratch);
+    PartTexts definitions(reader, scratch);
     for (; (*parts)[count].offset != 0; ++count) {
         PartEntry& part = (*parts)[count];
         if (!reader.Seek(part.offset)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "wait_until.h"
 #include "window_probe.h"
 
+#include <chrono>
 #include <utility>
 
 namespace rig {

@@ -4,6 +4,7 @@
 #include "wait_until.h"
 #include "window_probe.h"
 
+#include <chrono>
 #include <utility>
 
 namespace rig {
@@ -96,10 +97,7 @@ int SetupRun::Finish() {
             return true;
         },
         kPageDeadline);
-    DWORD status = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(process_, static_cast<DWORD>(kRunDeadline.count())) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process_, &status);
-    return static_cast<int>(status);
+    return ExitStatus(process_, kRunDeadline);
 }
 
 } // namespace rig

@@ -7,6 +7,7 @@
 #include "window_probe.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace rig {
 namespace {
@@ -155,16 +156,19 @@ struct FailedCompileCase {
     const char* what;
     std::vector<std::string> shapes; // of the design compiled
     const char* fault;               // SHAPEPAK_FAULT, see the stand-in
-    bool libraryExisted;
-    const char* said; // after the library's name
+    const char* said;                // after the library's name
 };
 
-void PrintTo(const FailedCompileCase& c, std::ostream* out) {
-    *out << c.what;
+// Each failure, compiled over an existing library (true) and into a new one.
+using FailedCompileParam = std::tuple<FailedCompileCase, bool>;
+
+void PrintTo(const FailedCompileParam& param, std::ostream* out) {
+    *out << std::get<0>(param).what
+         << (std::get<1>(param) ? ", over a library" : ", a new library");
 }
 
 class FailedCompileTest : public LibraryCompileTest,
-                          public testing::WithParamInterface<FailedCompileCase> {
+                          public testing::WithParamInterface<FailedCompileParam> {
   protected:
     void TearDown() override {
         SetEnvironmentVariableA("SHAPEPAK_FAULT", nullptr);
@@ -176,20 +180,21 @@ class FailedCompileTest : public LibraryCompileTest,
 // empty file where the library was: the old library comes back byte for
 // byte, a new one goes, and the user is told the compiler's status.
 TEST_P(FailedCompileTest, LeavesTheLibraryAsItWasAndSaysSo) {
-    const FailedCompileCase& c = GetParam();
+    const FailedCompileCase& c = std::get<0>(GetParam());
+    const bool libraryExisted = std::get<1>(GetParam());
     WriteFileBytes(BoardPath("AMP.DDF"), DesignWith(c.shapes));
     SetEnvironmentVariableA("SHAPEPAK_FAULT", c.fault);
     const std::string old = std::string(kMagic) + std::string(10, '\0') + "old shapes\xff\r\n";
     const std::string library = LibraryPath("KEEP.L55");
-    if (c.libraryExisted) WriteFileBytes(library, old);
+    if (libraryExisted) WriteFileBytes(library, old);
     ShellProcess shell;
     const HWND window = StartOnProject(shell);
     ASSERT_NE(window, nullptr);
     ASSERT_NO_FATAL_FAILURE(
-        ReachCompiler(shell, window, BoardPath("AMP.DDF"), library, c.libraryExisted));
+        ReachCompiler(shell, window, BoardPath("AMP.DDF"), library, libraryExisted));
     AnswerMessageBox(shell, "Failed to compile " + library + "\n" + c.said);
     EXPECT_EQ(StandInStarts("shapepak.exe").size(), 1u);
-    if (c.libraryExisted) {
+    if (libraryExisted) {
         ASSERT_TRUE(FolderHoldsOnly("KEEP.L55"));
         EXPECT_EQ(ReadFileBytes(library), old);
     } else {
@@ -212,26 +217,17 @@ std::vector<std::string> ManyShapes() {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedCompileTest,
-    testing::Values(
-        FailedCompileCase{
-            "no shapes, over a library", {}, nullptr, true, "The compiler ended with status 1."},
-        FailedCompileCase{"half written, over a library", ManyShapes(), "part", true,
-                          "The compiler ended with status 1."},
-        FailedCompileCase{"status 0 and nothing written, over a library",
-                          {"R0805"},
-                          "nothing",
-                          true,
-                          "The compiler ended with status 0 but wrote nothing."},
-        FailedCompileCase{
-            "no shapes, a new library", {}, nullptr, false, "The compiler ended with status 1."},
-        FailedCompileCase{"half written, a new library", ManyShapes(), "part", false,
-                          "The compiler ended with status 1."},
-        FailedCompileCase{"status 0 and nothing written, a new library",
-                          {"R0805"},
-                          "nothing",
-                          false,
-                          "The compiler ended with status 0 but wrote nothing."}),
-    [](const testing::TestParamInfo<FailedCompileCase>& info) {
+    testing::Combine(testing::Values(
+                         FailedCompileCase{
+                             "no shapes", {}, nullptr, "The compiler ended with status 1."},
+                         FailedCompileCase{"half written", ManyShapes(), "part",
+                                           "The compiler ended with status 1."},
+                         FailedCompileCase{"status 0 and nothing written",
+                                           {"R0805"},
+                                           "nothing",
+                                           "The compiler ended with status 0 but wrote nothing."}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<FailedCompileParam>& info) {
         return "Case" + std::to_string(info.index);
     });
 

@@ -138,14 +138,20 @@ StartedProcess StartProcess(std::string commandLine, const std::string& folder, 
     return StartedProcess{info.hProcess, info.dwProcessId};
 }
 
+int ExitStatus(HANDLE process, milliseconds deadline) {
+    DWORD status = static_cast<DWORD>(-1);
+    if (process &&
+        WaitForSingleObject(process, static_cast<DWORD>(deadline.count())) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process, &status);
+    return static_cast<int>(status);
+}
+
 int RunAndWait(std::string commandLine, const std::string& folder, milliseconds deadline) {
     const StartedProcess started = StartProcess(std::move(commandLine), folder, CREATE_NO_WINDOW);
     if (!started.handle) return -1;
-    DWORD status = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(started.handle, static_cast<DWORD>(deadline.count())) == WAIT_OBJECT_0)
-        GetExitCodeProcess(started.handle, &status);
+    const int status = ExitStatus(started.handle, deadline);
     CloseHandle(started.handle);
-    return static_cast<int>(status);
+    return status;
 }
 
 bool Settle(HWND window, milliseconds deadline) {

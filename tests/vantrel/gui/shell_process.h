@@ -80,6 +80,10 @@ struct StartedProcess {
 StartedProcess StartProcess(std::string commandLine, const std::string& folder = std::string(),
                             DWORD flags = 0);
 
+// The exit status of `process` once it has ended, or -1 when it does not end
+// by the deadline (or is null).
+int ExitStatus(HANDLE process, milliseconds deadline);
+
 // Runs a command line without a console window in `folder` (the test's own
 // current folder when empty) and waits for its end; its exit status, or -1
 // when it did not start or did not end by the deadline.

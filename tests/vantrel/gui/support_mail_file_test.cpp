@@ -121,6 +121,16 @@ class SupportMailFileTest : public ProjectsGuiTest {
         return box;
     }
 
+    // After a save that did not happen: the Design Manager is on again,
+    // `folder` holds only `files` (no temporary file either) and nothing
+    // was opened.
+    static void ExpectNothingSaved(const std::string& folder,
+                                   const std::vector<std::string>& files) {
+        EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
+        EXPECT_EQ(FilesInFolder(folder), files);
+        EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
+    }
+
     std::string savedMapi_;
 };
 
@@ -198,9 +208,7 @@ TEST_F(SupportMailFileTest, AFullDiskIsReportedAndLeavesNoFile) {
     ASSERT_NE(dialog, nullptr);
     ChooseFileInDialog(dialog, path);
     AnswerMessageBox(shell, "Could not save the e-mail file " + path + ".");
-    EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
-    EXPECT_EQ(FilesInFolder(disk), std::vector<std::string>{}) << "not even a temporary file";
-    EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
+    ExpectNothingSaved(disk, {});
     ASSERT_TRUE(shell.CloseAndWait());
 }
 
@@ -222,9 +230,7 @@ TEST_F(SupportMailFileTest, AnAttachmentThatCannotBeReadStopsTheSave) {
     PostCommand(dialog, IDOK);
     AnswerMessageBox(shell, "Could not read " + kBoard + ", so the e-mail file was not saved.");
     CloseHandle(held);
-    EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
-    EXPECT_EQ(FilesInFolder(kProjectFolder), (std::vector<std::string>{"amp.tsp"}));
-    EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
+    ExpectNothingSaved(kProjectFolder, {"amp.tsp"});
     ASSERT_TRUE(shell.CloseAndWait());
 }
 
@@ -241,10 +247,8 @@ TEST_F(SupportMailFileTest, NoOrCancelLeavesNothingBehind) {
             PostCommand(dialog, IDCANCEL);
             EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kActionDeadline));
         }
-        EXPECT_TRUE(WaitUntil([] { return DesignManagerActive() == "1"; }, kActionDeadline));
+        ExpectNothingSaved(kProjectFolder, {"amp.tsp"});
         EXPECT_EQ(shell.VisibleDialog(kSaveDialog), nullptr);
-        EXPECT_EQ(FilesInFolder(kProjectFolder), (std::vector<std::string>{"amp.tsp"}));
-        EXPECT_FALSE(ReadFileBytes(kOpenedRecord).has_value());
         ASSERT_TRUE(shell.CloseAndWait());
     }
 }

@@ -36,13 +36,7 @@ class Started {
     Started& operator=(const Started&) = delete;
 
     // Its exit status once it has ended, -1 when it does not end in time.
-    int Status() {
-        DWORD status = static_cast<DWORD>(-1);
-        if (process_ != nullptr &&
-            WaitForSingleObject(process_, static_cast<DWORD>(kStartDeadline.count())) == 0)
-            GetExitCodeProcess(process_, &status);
-        return static_cast<int>(status);
-    }
+    int Status() { return ExitStatus(process_, kStartDeadline); }
 
   private:
     HANDLE process_;

@@ -13,7 +13,7 @@ void CPropertyPage::Show(bool visible) {
     ShowWindow(hwnd(), visible ? SW_SHOW : SW_HIDE);
     // While the main window is still being set up the page is not on the
     // screen yet, and the dialog manager gives the focus away afterwards.
-    if (visible && IsWindowVisible(hwnd())) OnPageShown();
+    if (visible && IsWindowVisible(hwnd())) MoveFocusTo(GetDlgItem(firstControl_));
 }
 
 void CPropertyPage::FocusNextControl(bool previous) {

@@ -6,11 +6,13 @@
 
 class CPropertyPage : public CDialog {
   public:
-    explicit CPropertyPage(int resourceId) : CDialog(resourceId, nullptr) {}
+    // firstControl gets the input focus whenever the page is shown.
+    CPropertyPage(int resourceId, int firstControl)
+        : CDialog(resourceId, nullptr), firstControl_(firstControl) {}
 
     // Creates the page as a child of tabControl, hidden.
     bool CreatePage(HWND tabControl);
-    // Showing a page on the screen also runs OnPageShown.
+    // Showing a page on the screen also moves the focus to its first control.
     void Show(bool visible);
     // Moves the input focus to the next (or previous) control of the page.
     void FocusNextControl(bool previous);
@@ -18,7 +20,6 @@ class CPropertyPage : public CDialog {
     // page's tab is the selected one. The default does nothing.
     virtual void OnTick(bool /*selected*/) {}
 
-  protected:
-    // The page has just been shown; the default does nothing.
-    virtual void OnPageShown() {}
+  private:
+    const int firstControl_;
 };

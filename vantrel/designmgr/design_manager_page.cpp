@@ -2,10 +2,9 @@
 
 #include "common/shell_window.h"
 #include "common/suite_settings.h"
-#include "framework/dialog_focus.h"
 
 CDesignManager::CDesignManager(SuiteSettings& settings, ProjectData& project, ShellWindow& window)
-    : CPropertyPage(kResourceId), settings_(settings), window_(window),
+    : CPropertyPage(kResourceId, IDC_DESIGN_MANAGER_ACTIVE), settings_(settings), window_(window),
       logWatcher_(settings, project, window,
                   [this](const std::string& text) { SetResults(text); }) {}
 
@@ -19,10 +18,6 @@ bool CDesignManager::OnInitDialog() {
     switchCopy_ = settings_.designManagerActive ? 1 : 0;
     UpdateData(false);
     return true;
-}
-
-void CDesignManager::OnPageShown() {
-    MoveFocusTo(GetDlgItem(IDC_DESIGN_MANAGER_ACTIVE));
 }
 
 bool CDesignManager::OnCommand(int id, int code, HWND control) {

@@ -29,7 +29,6 @@ class CDesignManager : public CPropertyPage {
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
-    void OnPageShown() override;
 
   private:
     SuiteSettings& settings_;

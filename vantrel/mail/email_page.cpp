@@ -7,7 +7,6 @@
 #include "common/shell_window.h"
 #include "common/suite_programs.h"
 #include "common/suite_settings.h"
-#include "framework/dialog_focus.h"
 #include "framework/message_box.h"
 #include "mail/mapi_mail.h"
 #include "mail/support_mail_file.h"
@@ -49,7 +48,8 @@ void AddIfExists(std::vector<MailAttachment>& attachments, const std::string& pa
 } // namespace
 
 CEmail::CEmail(SuiteSettings& settings, const ProjectData& project, ShellWindow& window)
-    : CPropertyPage(kResourceId), settings_(settings), project_(project), window_(window) {}
+    : CPropertyPage(kResourceId, IDC_COMMENT), settings_(settings), project_(project),
+      window_(window) {}
 
 void CEmail::DoDataExchange(DataExchange& exchange) {
     exchange.Text(IDC_COMMENT, comment_);
@@ -59,10 +59,6 @@ bool CEmail::OnInitDialog() {
     RefreshIncludeBoxes();
     UpdateData(false);
     return true;
-}
-
-void CEmail::OnPageShown() {
-    MoveFocusTo(GetDlgItem(IDC_COMMENT));
 }
 
 void CEmail::OnTick(bool selected) {

@@ -30,7 +30,6 @@ class CEmail : public CPropertyPage {
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
-    void OnPageShown() override;
 
   private:
     SuiteSettings& settings_;

@@ -10,7 +10,6 @@
 #include "common/path_limits.h"
 #include "common/shell_window.h"
 #include "common/suite_settings.h"
-#include "framework/dialog_focus.h"
 #include "framework/file_dialog.h"
 #include "projects/project_data.h"
 #include "projects/revision_number.h"
@@ -60,7 +59,8 @@ const DesignBrowse kBoardBrowse{"Select Plexor Design file",
 } // namespace
 
 CProjects::CProjects(ProjectData& project, SuiteSettings& settings, ShellWindow& window)
-    : CPropertyPage(kResourceId), project_(project), settings_(settings), window_(window) {}
+    : CPropertyPage(kResourceId, IDC_ENGINEER), project_(project), settings_(settings),
+      window_(window) {}
 
 void CProjects::DoDataExchange(DataExchange& exchange) {
     exchange.Text(IDC_ENGINEER, copies_.engineer);
@@ -77,10 +77,6 @@ bool CProjects::OnInitDialog() {
     SendDlgItemMessageA(hwnd(), IDC_NUMBER, EM_LIMITTEXT, kNumberLimit, 0);
     UpdateData(false);
     return true;
-}
-
-void CProjects::OnPageShown() {
-    MoveFocusTo(GetDlgItem(IDC_ENGINEER));
 }
 
 void CProjects::OnTick(bool) {

@@ -32,7 +32,6 @@ class CProjects : public CPropertyPage {
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
-    void OnPageShown() override;
 
   private:
     void OnEdited();

@@ -38,7 +38,8 @@ struct Library {
           values_file(Open(file), std::fclose), record_at(static_cast<uint32_t>(texts.size())) {}
     RecordRead Read(const TextAreas& areas, RecordLists lists = RecordLists::Keep) {
         LibraryReader records(file.get()), names(names_file.get()), values(values_file.get());
-        if (!records.Seek(record_at)) return RecordRead::kTextTooLong;
+        // A failed seek is the test's own fault, never an outcome of the read.
+        if (!records.Seek(record_at)) ADD_FAILURE() << "cannot seek to the record at " << record_at;
         return ReadSymbolRecord(records, names, values, areas, record, lists);
     }
 

@@ -33,7 +33,6 @@ class Definitions {
     std::string Output() const { return library_.folder().Read("LIB.ddf"); }
     std::string Temp() const { return library_.folder().Read("LIB.D$$"); }
     std::string LibraryPath() const { return library_.path(); }
-    std::FILE* temp() const { return temp_.get(); }
 
   private:
     BytesFile library_;

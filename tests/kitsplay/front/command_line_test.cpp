@@ -83,6 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
 
+// The conventions of a Linux program, on both builds.
+TEST(ProgramConventions, HelpAndVersionEndWithStatusZero) {
+    TempFolder folder;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"/B", "LIB", "--help"}}) {
+        ProgramResult result = RunKitsplay(folder.path(), args);
+        EXPECT_EQ(result.status, 0) << args[0];
+        EXPECT_EQ(result.output, kBanner + kUsage) << args[0];
+        EXPECT_EQ(result.errors, "") << args[0];
+    }
+    ProgramResult result = RunKitsplay(folder.path(), {"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, kBanner);
+    EXPECT_EQ(result.errors, "");
+}
+
 // A small symbol library, enough for a whole schematic run.
 std::string SymbolLibrary() {
     SchematicLibrary library;

@@ -154,26 +154,4 @@ TEST(RefusalReasonsOnLinux, AReadOnlyEarlierDesign) {
 }
 #endif
 
-// The conventions of a Linux program, on both builds.
-TEST(ProgramConventions, HelpAndVersionEndWithStatusZero) {
-    const std::string usage = "\r\nKITSPLAY <options> <library-file>\r\n"
-                              "\r\noptions:  /B          Plexor library decompile"
-                              "\r\n          /C          Quillon library decompile"
-                              "\r\n          /X:<x-size> x-size"
-                              "\r\n          /Y:<y-size> y-size"
-                              "\r\n          /P          Place components/symbols\r\n";
-    TempFolder folder;
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"-h"}, {"/B", "LIB", "--help"}}) {
-        ProgramResult result = RunKitsplay(folder.path(), args);
-        EXPECT_EQ(result.status, 0) << args[0];
-        EXPECT_EQ(result.output, kBanner + usage) << args[0];
-        EXPECT_EQ(result.errors, "") << args[0];
-    }
-    ProgramResult result = RunKitsplay(folder.path(), {"--version"});
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, kBanner);
-    EXPECT_EQ(result.errors, "");
-}
-
 } // namespace

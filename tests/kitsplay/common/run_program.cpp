@@ -17,6 +17,9 @@
 
 namespace fs = std::filesystem;
 
+const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
+                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
+
 fs::path KitsplayPath() {
 #ifdef _WIN32
     char self[MAX_PATH];

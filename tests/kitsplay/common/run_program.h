@@ -13,6 +13,9 @@ struct ProgramResult {
     std::string errors; // standard error, kept apart from the console texts
 };
 
+// What the program writes first on every run.
+extern const std::string kBanner;
+
 // The program, beside the test binary.
 std::filesystem::path KitsplayPath();
 

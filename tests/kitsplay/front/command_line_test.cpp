@@ -18,8 +18,6 @@
 
 namespace {
 
-const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
-                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
 const std::string kUsage = "\r\nKITSPLAY <options> <library-file>\r\n"
                            "\r\noptions:  /B          Plexor library decompile"
                            "\r\n          /C          Quillon library decompile"

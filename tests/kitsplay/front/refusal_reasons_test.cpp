@@ -15,9 +15,6 @@
 
 namespace {
 
-const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
-                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
-
 std::string Shapes(int count) {
     std::string description;
     for (int i = 0; i < count; ++i)

@@ -38,6 +38,14 @@ std::string Shown(std::string path) {
     return path;
 }
 
+std::string ErrorLines(std::string lines) {
+#ifdef _WIN32
+    for (size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; at += 2)
+        lines.insert(at, 1, '\r');
+#endif
+    return lines;
+}
+
 namespace {
 
 #ifdef _WIN32

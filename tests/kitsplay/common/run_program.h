@@ -39,6 +39,10 @@ inline const char* ByBuild(const char* windows, const char* linux) {
 // Windows; on Linux with "/" for every "\\".
 std::string Shown(std::string path);
 
+// Standard error as the program writes lines ended by "\n": on Windows its
+// text stream ends them with CR LF.
+std::string ErrorLines(std::string lines);
+
 // A fresh empty folder for one test, removed with the object.
 class TempFolder {
   public:

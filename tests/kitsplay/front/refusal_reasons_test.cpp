@@ -2,7 +2,6 @@
 // are, and one line more on standard error gives the reason.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -30,13 +29,6 @@ std::string Symbols(int count) {
     return BuildSchematicLibrary(library);
 }
 
-// Standard error as lines ended by "\n": the Windows build ends them with
-// CR LF, as its text streams do.
-std::string Lines(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
-}
-
 struct ReasonCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files; // path in the folder, bytes
@@ -59,7 +51,7 @@ TEST_P(RefusalReasons, GoToStandardErrorAfterTheConsoleText) {
     ProgramResult result = RunKitsplay(folder.path(), c.args);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, kBanner + c.output);
-    EXPECT_EQ(Lines(result.errors), c.errors);
+    EXPECT_EQ(result.errors, ErrorLines(c.errors));
 }
 
 const std::string kTooManyShapes = ": a library holds at most 1499 parts; this one holds 1500\n";

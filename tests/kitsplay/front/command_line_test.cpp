@@ -234,8 +234,7 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
         const char* output; // written beside the library, never created
     } cases[] = {
         {"/C", "LIBS/X.S$$", SymbolLibrary(), "LIBS/X.sch"},
-        {"/B", "LIBS/X.D$$", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"),
-         "LIBS/X.ddf"},
+        {"/B", "LIBS/X.D$$", BoardLibraryBytes(WholeShapeDescription("A")), "LIBS/X.ddf"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -258,10 +257,8 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
 // and the Windows build keeps the DOS rule for every argument.
 TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
     TempFolder parts;
-    parts.Write(
-        "PXLIB/BIG.lib",
-        BoardLibraryBytes(
-            "shape A\nheader a\nheader b\nheader c\nshape B\nheader a\nheader b\nheader c\n"));
+    parts.Write("PXLIB/BIG.lib",
+                BoardLibraryBytes(WholeShapeDescription("A") + WholeShapeDescription("B")));
     TempFolder work;
     const std::vector<std::string> options = {
         "/B", "/P/Q", "/X:100", "/Y:100", "/tmp", "/no-such-root-folder/x.lib", "/Q\\x"};
@@ -327,7 +324,7 @@ TEST(ProgramPaths, APathThroughAFileAtTheRootStaysAnOption) {
     if (root_file.path().empty())
         GTEST_SKIP() << "no plain file at the root of the file system, and none can be made";
     TempFolder parts;
-    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
+    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes(WholeShapeDescription("A")));
     TempFolder work;
     ProgramResult result =
         RunKitsplay(work.path(), {"/B", root_file.path() + "/x.lib", parts.File("PXLIB/BIG.lib")});

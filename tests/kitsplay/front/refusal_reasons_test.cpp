@@ -121,7 +121,7 @@ TEST(RefusalReasonsOnLinux, AMissingFolderIsNamed) {
     EXPECT_EQ(result.output,
               kBanner + "Opening  lib-file PXLIB/LIB.lib\r\nCannot open PXLIB/LIB.lib\r\n");
     EXPECT_EQ(result.errors, "kitsplay: PXLIB/LIB.lib: the folder PXLIB does not exist\n");
-    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
+    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes(WholeShapeDescription("A")));
     result = RunKitsplay(folder.path(), {"/B", "LIB"});
     EXPECT_EQ(result.output, kBanner + "Opening  lib-file PXLIB/LIB.lib\r\n"
                                        "Creating ddf-file PCBS/LIB.ddf\r\n"
@@ -133,7 +133,7 @@ TEST(RefusalReasonsOnLinux, AMissingFolderIsNamed) {
 // A run already at work on the design holds its temporary file.
 TEST(RefusalReasonsOnLinux, AReadOnlyEarlierDesign) {
     TempFolder folder;
-    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
+    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes(WholeShapeDescription("A")));
     folder.Write("PCBS/LIB.ddf", "earlier");
     std::filesystem::permissions(folder.File("PCBS/LIB.ddf"), std::filesystem::perms::owner_read);
     ProgramResult result = RunKitsplay(folder.path(), {"/B", "LIB"});

@@ -17,6 +17,9 @@
 
 namespace fs = std::filesystem;
 
+const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
+                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
+
 fs::path KitsplayPath() {
 #ifdef _WIN32
     char self[MAX_PATH];
@@ -33,6 +36,14 @@ std::string Shown(std::string path) {
         if (c == '\\') c = '/';
 #endif
     return path;
+}
+
+std::string ErrorLines(std::string lines) {
+#ifdef _WIN32
+    for (size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; at += 2)
+        lines.insert(at, 1, '\r');
+#endif
+    return lines;
 }
 
 namespace {

@@ -13,6 +13,9 @@ struct ProgramResult {
     std::string errors; // standard error, kept apart from the console texts
 };
 
+// What the program writes first on every run.
+extern const std::string kBanner;
+
 // The program, beside the test binary.
 std::filesystem::path KitsplayPath();
 
@@ -35,6 +38,10 @@ inline const char* ByBuild(const char* windows, const char* linux) {
 // A path as the program shows it in its messages, written with "\\": so on
 // Windows; on Linux with "/" for every "\\".
 std::string Shown(std::string path);
+
+// Standard error as the program writes lines ended by "\n": on Windows its
+// text stream ends them with CR LF.
+std::string ErrorLines(std::string lines);
 
 // A fresh empty folder for one test, removed with the object.
 class TempFolder {

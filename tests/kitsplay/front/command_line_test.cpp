@@ -18,8 +18,6 @@
 
 namespace {
 
-const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
-                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
 const std::string kUsage = "\r\nKITSPLAY <options> <library-file>\r\n"
                            "\r\noptions:  /B          Plexor library decompile"
                            "\r\n          /C          Quillon library decompile"
@@ -82,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "\r\nLibrary name longer than " + std::to_string(kPathMax) + " characters.\r\n",
                   1}),
     [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
+
+// The conventions of a Linux program, on both builds.
+TEST(ProgramConventions, HelpAndVersionEndWithStatusZero) {
+    TempFolder folder;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"/B", "LIB", "--help"}}) {
+        ProgramResult result = RunKitsplay(folder.path(), args);
+        EXPECT_EQ(result.status, 0) << args[0];
+        EXPECT_EQ(result.output, kBanner + kUsage) << args[0];
+        EXPECT_EQ(result.errors, "") << args[0];
+    }
+    ProgramResult result = RunKitsplay(folder.path(), {"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, kBanner);
+    EXPECT_EQ(result.errors, "");
+}
 
 // A small symbol library, enough for a whole schematic run.
 std::string SymbolLibrary() {
@@ -220,8 +234,7 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
         const char* output; // written beside the library, never created
     } cases[] = {
         {"/C", "LIBS/X.S$$", SymbolLibrary(), "LIBS/X.sch"},
-        {"/B", "LIBS/X.D$$", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"),
-         "LIBS/X.ddf"},
+        {"/B", "LIBS/X.D$$", BoardLibraryBytes(WholeShapeDescription("A")), "LIBS/X.ddf"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -244,10 +257,8 @@ TEST(ProgramPaths, LibraryNamedLikeTheTemporaryFileIsRefusedAndKept) {
 // and the Windows build keeps the DOS rule for every argument.
 TEST(ProgramPaths, AbsolutePathIsTheLibraryOnPosixOnly) {
     TempFolder parts;
-    parts.Write(
-        "PXLIB/BIG.lib",
-        BoardLibraryBytes(
-            "shape A\nheader a\nheader b\nheader c\nshape B\nheader a\nheader b\nheader c\n"));
+    parts.Write("PXLIB/BIG.lib",
+                BoardLibraryBytes(WholeShapeDescription("A") + WholeShapeDescription("B")));
     TempFolder work;
     const std::vector<std::string> options = {
         "/B", "/P/Q", "/X:100", "/Y:100", "/tmp", "/no-such-root-folder/x.lib", "/Q\\x"};
@@ -313,7 +324,7 @@ TEST(ProgramPaths, APathThroughAFileAtTheRootStaysAnOption) {
     if (root_file.path().empty())
         GTEST_SKIP() << "no plain file at the root of the file system, and none can be made";
     TempFolder parts;
-    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
+    parts.Write("PXLIB/BIG.lib", BoardLibraryBytes(WholeShapeDescription("A")));
     TempFolder work;
     ProgramResult result =
         RunKitsplay(work.path(), {"/B", root_file.path() + "/x.lib", parts.File("PXLIB/BIG.lib")});

@@ -16,14 +16,10 @@
 
 namespace {
 
-const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
-                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
-
 // A board library of one shape named after its place in the case's list:
 // the design tells which library was read.
 std::string LibraryOf(size_t index) {
-    return BoardLibraryBytes("shape L" + std::to_string(index) +
-                             "\nheader a\nheader b\nheader c\n");
+    return BoardLibraryBytes(WholeShapeDescription("L" + std::to_string(index)));
 }
 
 struct PathCase {

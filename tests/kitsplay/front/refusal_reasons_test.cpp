@@ -2,7 +2,6 @@
 // are, and one line more on standard error gives the reason.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -14,9 +13,6 @@
 #include "schematic_library.h"
 
 namespace {
-
-const std::string kBanner = "\r\nTessaron Library decompiler v5.62"
-                            "\r\nCopyright (c) 1999 Tessaron Technology BV\r\n";
 
 std::string Shapes(int count) {
     std::string description;
@@ -31,13 +27,6 @@ std::string Symbols(int count) {
     for (int i = 0; i < count; ++i)
         library.symbols[i].name = "S" + std::to_string(i);
     return BuildSchematicLibrary(library);
-}
-
-// Standard error as lines ended by "\n": the Windows build ends them with
-// CR LF, as its text streams do.
-std::string Lines(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
 }
 
 struct ReasonCase {
@@ -62,7 +51,7 @@ TEST_P(RefusalReasons, GoToStandardErrorAfterTheConsoleText) {
     ProgramResult result = RunKitsplay(folder.path(), c.args);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, kBanner + c.output);
-    EXPECT_EQ(Lines(result.errors), c.errors);
+    EXPECT_EQ(result.errors, ErrorLines(c.errors));
 }
 
 const std::string kTooManyShapes = ": a library holds at most 1499 parts; this one holds 1500\n";
@@ -132,7 +121,7 @@ TEST(RefusalReasonsOnLinux, AMissingFolderIsNamed) {
     EXPECT_EQ(result.output,
               kBanner + "Opening  lib-file PXLIB/LIB.lib\r\nCannot open PXLIB/LIB.lib\r\n");
     EXPECT_EQ(result.errors, "kitsplay: PXLIB/LIB.lib: the folder PXLIB does not exist\n");
-    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
+    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes(WholeShapeDescription("A")));
     result = RunKitsplay(folder.path(), {"/B", "LIB"});
     EXPECT_EQ(result.output, kBanner + "Opening  lib-file PXLIB/LIB.lib\r\n"
                                        "Creating ddf-file PCBS/LIB.ddf\r\n"
@@ -144,7 +133,7 @@ TEST(RefusalReasonsOnLinux, AMissingFolderIsNamed) {
 // A run already at work on the design holds its temporary file.
 TEST(RefusalReasonsOnLinux, AReadOnlyEarlierDesign) {
     TempFolder folder;
-    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n"));
+    folder.Write("PXLIB/LIB.lib", BoardLibraryBytes(WholeShapeDescription("A")));
     folder.Write("PCBS/LIB.ddf", "earlier");
     std::filesystem::permissions(folder.File("PCBS/LIB.ddf"), std::filesystem::perms::owner_read);
     ProgramResult result = RunKitsplay(folder.path(), {"/B", "LIB"});
@@ -153,27 +142,5 @@ TEST(RefusalReasonsOnLinux, AReadOnlyEarlierDesign) {
     EXPECT_EQ(folder.Read("PCBS/LIB.ddf"), "earlier");
 }
 #endif
-
-// The conventions of a Linux program, on both builds.
-TEST(ProgramConventions, HelpAndVersionEndWithStatusZero) {
-    const std::string usage = "\r\nKITSPLAY <options> <library-file>\r\n"
-                              "\r\noptions:  /B          Plexor library decompile"
-                              "\r\n          /C          Quillon library decompile"
-                              "\r\n          /X:<x-size> x-size"
-                              "\r\n          /Y:<y-size> y-size"
-                              "\r\n          /P          Place components/symbols\r\n";
-    TempFolder folder;
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"-h"}, {"/B", "LIB", "--help"}}) {
-        ProgramResult result = RunKitsplay(folder.path(), args);
-        EXPECT_EQ(result.status, 0) << args[0];
-        EXPECT_EQ(result.output, kBanner + usage) << args[0];
-        EXPECT_EQ(result.errors, "") << args[0];
-    }
-    ProgramResult result = RunKitsplay(folder.path(), {"--version"});
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, kBanner);
-    EXPECT_EQ(result.errors, "");
-}
 
 } // namespace

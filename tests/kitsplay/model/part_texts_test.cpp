@@ -33,7 +33,6 @@ class Definitions {
     std::string Output() const { return library_.folder().Read("LIB.ddf"); }
     std::string Temp() const { return library_.folder().Read("LIB.D$$"); }
     std::string LibraryPath() const { return library_.path(); }
-    std::FILE* temp() const { return temp_.get(); }
 
   private:
     BytesFile library_;
@@ -95,6 +94,13 @@ TEST(PartTexts, AStretchBeyondTheLibraryIsAReadFailure) {
     EXPECT_EQ(definitions.Write(), PartTextsWritten::kLibraryUnread);
 }
 
+// Writes more onto the end of the file at path.
+void Grow(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    std::fputs("more", file);
+    std::fclose(file);
+}
+
 TEST(PartTexts, ALibraryChangedSinceItWasReadIsRefused) {
     // The stretches are read again when the output is written: a library
     // written to meanwhile would mix two versions, so the output is refused.
@@ -103,12 +109,7 @@ TEST(PartTexts, ALibraryChangedSinceItWasReadIsRefused) {
         void (*change)(const std::string& path);
     } cases[] = {
         {"cut short", [](const std::string& path) { std::filesystem::resize_file(path, 2); }},
-        {"grown",
-         [](const std::string& path) {
-             std::FILE* file = std::fopen(path.c_str(), "ab");
-             std::fputs("more", file);
-             std::fclose(file);
-         }},
+        {"grown", Grow},
         {"rewritten in place, same size",
          [](const std::string& path) {
              std::FILE* file = std::fopen(path.c_str(), "r+b");
@@ -130,9 +131,7 @@ TEST(PartTexts, ALibraryChangedSinceItWasReadIsRefused) {
     // Texts alone need no library.
     Definitions texts_only("0123456789");
     EXPECT_TRUE(texts_only.texts().Add("text"));
-    std::FILE* file = std::fopen(texts_only.LibraryPath().c_str(), "ab");
-    std::fputs("more", file);
-    std::fclose(file);
+    Grow(texts_only.LibraryPath());
     EXPECT_EQ(texts_only.Write(), PartTextsWritten::kWritten);
 }
 

@@ -18,9 +18,10 @@ struct Mode {
     const char* option;
     const char* library; // where a bare name is looked for
     const char* design;
+    const char* shown_library; // written with "\\", as Shown takes a path
 };
-const Mode kBoard{"/B", "PXLIB/LIB.lib", "PCBS/LIB.ddf"};
-const Mode kSchematic{"/C", "QLLIB/LIB.lib", "SCH/LIB.sch"};
+const Mode kBoard{"/B", "PXLIB/LIB.lib", "PCBS/LIB.ddf", "PXLIB\\LIB.lib"};
+const Mode kSchematic{"/C", "QLLIB/LIB.lib", "SCH/LIB.sch", "QLLIB\\LIB.lib"};
 
 struct Outcome {
     ProgramResult result;
@@ -40,28 +41,9 @@ Outcome RunLibrary(const Mode& mode, const std::string& library, bool place) {
     return outcome;
 }
 
-// Standard error is a text stream: its lines end as the system's do. The
-// Windows build names paths with DOS separators, the Linux build as built.
-#ifdef _WIN32
-constexpr char kLineEnd[] = "\r\n";
-constexpr char kSeparator = '\\';
-#else
-constexpr char kLineEnd[] = "\n";
-constexpr char kSeparator = '/';
-#endif
-
-std::string LeftOut(const std::string& name) {
-    return "kitsplay: {library}: " + name + ": cut short by the end of the file; left out" +
-           kLineEnd;
-}
-
-// The library path as the program names it.
-std::string Named(std::string lines, const Mode& mode) {
-    std::string path = mode.library;
-    path[path.find('/')] = kSeparator;
-    for (size_t at; (at = lines.find("{library}")) != std::string::npos;)
-        lines.replace(at, 9, path);
-    return lines;
+std::string LeftOut(const Mode& mode, const std::string& name) {
+    return "kitsplay: " + Shown(mode.shown_library) + ": " + name +
+           ": cut short by the end of the file; left out\n";
 }
 
 struct CutCase {
@@ -80,10 +62,10 @@ void Check(const Mode& mode, const std::string& library, const CutCase& c) {
         const std::string what = std::string(c.what) + (place ? " /P" : "");
         std::string errors;
         for (const std::string& name : c.cut)
-            errors += LeftOut(name);
+            errors += LeftOut(mode, name);
         EXPECT_EQ(cut.result.status, c.cut.empty() ? 0 : 2) << what;
         EXPECT_EQ(whole.result.status, 0) << what;
-        EXPECT_EQ(cut.result.errors, Named(errors, mode)) << what;
+        EXPECT_EQ(cut.result.errors, ErrorLines(errors)) << what;
         EXPECT_EQ(cut.result.output, whole.result.output) << what;
         EXPECT_TRUE(cut.design_exists) << what;
         EXPECT_EQ(cut.design, whole.design) << what;
@@ -216,7 +198,7 @@ TEST(WholeParts, DirectoriesCutShortFailAsBefore) {
         std::string message;
     } cases[] = {
         {kBoard, BoardLibraryBytes(BoardShape("A", "100")).substr(0, 31),
-         std::string("Error reading PXLIB") + kSeparator + "LIB.lib\r\n"},
+         Shown("Error reading PXLIB\\LIB.lib\r\n")},
         {kSchematic, SymbolsWithHeadTexts({Symbol("ONE", 100)}).substr(0, 50),
          "Error in reading library.\r\n"},
     };

@@ -27,19 +27,27 @@ constexpr TextAreas kAreas{1, 10};
 
 using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-// The library with the record after the texts, read as the record pass does:
+// A library with a record at record_at, read as the record pass does:
 // records, names and values each through a stream of its own.
 struct Library {
     BytesFile file;
     Stream names_file, values_file;
     SymbolRecord record;
+    Library(const std::string& bytes, uint32_t record_at)
+        : file(bytes), names_file(Open(file), std::fclose), values_file(Open(file), std::fclose),
+          record_at(record_at) {}
+    // The record after the texts.
     Library(const std::string& texts, const std::string& record_bytes)
-        : file(texts + record_bytes), names_file(Open(file), std::fclose),
-          values_file(Open(file), std::fclose), record_at(static_cast<uint32_t>(texts.size())) {}
+        : Library(texts + record_bytes, static_cast<uint32_t>(texts.size())) {}
     RecordRead Read(const TextAreas& areas, RecordLists lists = RecordLists::Keep) {
+        return ReadInto(record, areas, lists);
+    }
+    RecordRead ReadInto(SymbolRecord& into, const TextAreas& areas,
+                        RecordLists lists = RecordLists::Keep) {
         LibraryReader records(file.get()), names(names_file.get()), values(values_file.get());
-        EXPECT_TRUE(records.Seek(record_at));
-        return ReadSymbolRecord(records, names, values, areas, record, lists);
+        // A failed seek is the test's own fault, never an outcome of the read.
+        if (!records.Seek(record_at)) ADD_FAILURE() << "cannot seek to the record at " << record_at;
+        return ReadSymbolRecord(records, names, values, areas, into, lists);
     }
 
   private:
@@ -138,16 +146,9 @@ TEST(SymbolRecord, TheEndOfTheFileAnywhereInTheRecordCutsIt) {
         {"value ended by the end of the file", "NAMEWORD VALWORD", 1, 10, RecordRead::kCut},
     };
     for (const auto& c : texts) {
-        BytesFile file(record + c.texts);
-        Stream names(std::fopen(file.path().c_str(), "rb"), std::fclose);
-        Stream values(std::fopen(file.path().c_str(), "rb"), std::fclose);
-        LibraryReader records(file.get()), name_reader(names.get()), value_reader(values.get());
+        Library library(record + c.texts, 0);
         const uint32_t end = static_cast<uint32_t>(record.size());
-        SymbolRecord read;
-        EXPECT_EQ(ReadSymbolRecord(records, name_reader, value_reader,
-                                   TextAreas{end + c.name_area, end + c.value_area}, read),
-                  c.read)
-            << c.what;
+        EXPECT_EQ(library.Read(TextAreas{end + c.name_area, end + c.value_area}), c.read) << c.what;
     }
 }
 
@@ -195,14 +196,8 @@ TEST(SymbolRecord, EachRecordReadIntoTheSameOneHoldsOnlyItsOwnAttributes) {
                  {5, RecordLists::Skip}, {4, RecordLists::Keep}};
     SymbolRecord record;
     for (const auto& read : reads) {
-        BytesFile file(kNumberedTexts + AttributesRecord(read.count));
-        Stream names(std::fopen(file.path().c_str(), "rb"), std::fclose);
-        Stream values(std::fopen(file.path().c_str(), "rb"), std::fclose);
-        LibraryReader records(file.get()), name_reader(names.get()), value_reader(values.get());
-        ASSERT_TRUE(records.Seek(static_cast<uint32_t>(kNumberedTexts.size())));
-        ASSERT_EQ(ReadSymbolRecord(records, name_reader, value_reader, TextAreas{0, 15}, record,
-                                   read.lists),
-                  RecordRead::kWhole);
+        Library library(kNumberedTexts, AttributesRecord(read.count));
+        ASSERT_EQ(library.ReadInto(record, TextAreas{0, 15}, read.lists), RecordRead::kWhole);
         const size_t kept = read.lists == RecordLists::Keep ? read.count : 0;
         ASSERT_EQ(record.attributes.size(), kept) << read.count;
         for (size_t i = 0; i < kept; ++i) {

@@ -201,12 +201,11 @@ TEST(RunFaults, TheLibraryIsNeverAFileTheRunWrites) {
     for (const Case& c : cases) {
         TempFolder folder;
         const std::string library =
-            c.mode.option[1] == 'B' ? BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n")
-                                    : [] {
-                                          SchematicLibrary one;
-                                          one.symbols.resize(1);
-                                          return BuildSchematicLibrary(one);
-                                      }();
+            c.mode.option[1] == 'B' ? BoardLibraryBytes(WholeShapeDescription("A")) : [] {
+                SchematicLibrary one;
+                one.symbols.resize(1);
+                return BuildSchematicLibrary(one);
+            }();
         folder.Write(c.stored, library);
         folder.Write("X/.keep", "");
         if (!c.setup.empty()) folder.Write(c.mode.setup_file, c.setup);
@@ -544,10 +543,9 @@ TEST(RunFaults, MemoryThatRunsOut) {
     constexpr int kNotStarted = 127;
     for (const Mode* mode : {&kBoard, &kSchematic}) {
         TempFolder folder;
-        folder.Write(mode->Library(),
-                     mode->option[1] == 'B'
-                         ? BoardLibraryBytes("shape A\nheader a\nheader b\nheader c\n")
-                         : BuildSchematicLibrary({}));
+        folder.Write(mode->Library(), mode->option[1] == 'B'
+                                          ? BoardLibraryBytes(WholeShapeDescription("A"))
+                                          : BuildSchematicLibrary({}));
         auto run = [&](rlim_t limit) {
             folder.Write(mode->Design(), kEarlier);
             return RunningKitsplay(folder.path(), {mode->option, "/P", "LIB"}, {{RLIMIT_AS, limit}})

@@ -24,10 +24,11 @@ bool TextLines::AtEnd() {
     return position_ >= held_.size();
 }
 
-// `longest` counts the line feed: a piece is what a read into a buffer of
-// kShapePiece + 1 characters takes.
-bool TextLines::Take(std::size_t longest, std::string_view& line, const std::string& where) {
+// The longest line or piece counts the line feed: a piece is what a read
+// into a buffer of kShapePiece + 1 characters takes.
+bool TextLines::Take(bool piece, std::string_view& line, const std::string& where) {
     if (!error_.empty()) return false;
+    const std::size_t longest = piece ? kShapePiece : kLongestLine;
     std::size_t feed = held_.find('\n', position_);
     while (feed == std::string::npos && held_.size() - position_ < longest && in_) {
         const std::size_t searched = held_.size() - position_;
@@ -42,7 +43,7 @@ bool TextLines::Take(std::size_t longest, std::string_view& line, const std::str
     if (feed != std::string::npos && feed - position_ < longest) {
         length = feed - position_ + 1;
     } else if (held >= longest) {
-        if (longest != kShapePiece) return Fail("the line is longer than any line kitsplay writes");
+        if (!piece) return Fail("the line is longer than any line kitsplay writes");
         length = longest;
     } else if (held == 0 && starts_line) {
         error_ = "the file ends " + where;
@@ -59,11 +60,11 @@ bool TextLines::Take(std::size_t longest, std::string_view& line, const std::str
 }
 
 bool TextLines::Next(std::string_view& line, const std::string& where) {
-    return Take(kLongestLine, line, where);
+    return Take(false, line, where);
 }
 
 bool TextLines::NextPiece(std::string_view& piece, const std::string& where) {
-    return Take(kShapePiece, piece, where);
+    return Take(true, piece, where);
 }
 
 bool TextLines::Fail(const std::string& what) {

@@ -31,13 +31,15 @@ class TextLines {
     // True at the end of the page; otherwise fails with "text after <what>".
     bool AtEndAfter(const std::string& what);
 
-    bool AtEnd();
     const std::string& error() const { return error_; }
 
     static constexpr std::size_t kShapePiece = 79;
 
   private:
-    bool Take(std::size_t longest, std::string_view& line, const std::string& where);
+    bool AtEnd();
+    // A piece ends at kShapePiece characters, a line longer than any line
+    // kitsplay writes is an error.
+    bool Take(bool piece, std::string_view& line, const std::string& where);
     // Reads on until `wanted` bytes are held past the read position or the
     // page ends.
     void Fill(std::size_t wanted);

@@ -103,16 +103,11 @@ class BoardSteps : public RunSteps {
 
   private:
     void PlaceComponents(const PartTable& parts, std::FILE* design) const {
-        // The records are gathered in one text and written 16 KB at a time.
-        constexpr size_t kWriteSize = 1 << 14;
-        std::string records;
+        GatheredText records(design);
         PlaceCursor cursor{page_.x, page_.y, 0};
         for (int i = 0; i < count_; ++i) {
-            AppendComponent(records, parts[i], cursor.x, cursor.y, plan_.page_setup.grid);
-            if (records.size() >= kWriteSize) {
-                WriteText(design, records);
-                records.clear();
-            }
+            AppendComponent(records.text(), parts[i], cursor.x, cursor.y, plan_.page_setup.grid);
+            records.WriteWhenFull();
             if (PlaceNext(parts, plan_.page_setup, i, cursor, page_.half_width,
                           page_.half_height) == 1) {
                 ReportPageFull(i + 1);
@@ -121,7 +116,7 @@ class BoardSteps : public RunSteps {
                 if (!page_.searched) break;
             }
         }
-        WriteText(design, records);
+        records.Flush();
     }
 
     const RunPlan& plan_;

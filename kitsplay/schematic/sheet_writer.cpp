@@ -1,7 +1,5 @@
 #include "schematic/sheet_writer.h"
 
-#include <string>
-
 #include "model/placement.h"
 #include "schematic/sheet_format.h"
 #include "support/write_text.h"
@@ -13,24 +11,18 @@ void WriteSheetHeader(std::FILE* sheet, const char* library_arg, int32_t half_wi
 
 void WritePlacements(std::FILE* sheet, const PartTable& parts, const PageSetup& setup,
                      int32_t half_width, int32_t half_height) {
-    // The lines are gathered and written a few kilobytes at a time.
-    constexpr size_t kGathered = 1 << 14;
-    std::string text;
-    text.reserve(kGathered + 64);
+    GatheredText lines(sheet);
     PlaceCursor cursor{};
     MoveToStart(setup, cursor, half_width, half_height);
     for (int i = 0; parts[i].offset != 0; ++i) {
-        AppendPlacement(text, cursor.x, cursor.y, SymbolName(parts[i].name));
-        if (text.size() >= kGathered) {
-            WriteText(sheet, text);
-            text.clear();
-        }
+        AppendPlacement(lines.text(), cursor.x, cursor.y, SymbolName(parts[i].name));
+        lines.WriteWhenFull();
         if (PlaceNext(parts, setup, i, cursor, half_width, half_height) == 1) {
             ReportPageFull(i + 1);
             break;
         }
     }
-    WriteText(sheet, text);
+    lines.Flush();
 }
 
 void WriteSheetClosing(std::FILE* sheet) {

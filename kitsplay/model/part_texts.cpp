@@ -62,6 +62,11 @@ void PartTexts::AddFromLibrary(uint32_t position, uint32_t length) {
     Note(Source::kLibrary, position, length);
 }
 
+void PartTexts::AddRemade(PartRemaker& remaker, uint32_t part) {
+    remaker_ = &remaker;
+    Note(Source::kRemade, part, 1);
+}
+
 bool PartTexts::Finish() {
     if (temp_failed_) return false;
     return temp_size_ == 0 || (std::fflush(temp_) == 0 && !std::ferror(temp_));
@@ -81,6 +86,14 @@ bool PartTexts::CopyFromLibrary(const Stretch& stretch, std::FILE* output) {
         left -= take;
     }
     return true;
+}
+
+PartTextsWritten PartTexts::Remake(const Stretch& stretch, std::FILE* output) {
+    for (uint64_t part = stretch.position; part < stretch.position + stretch.length; ++part) {
+        const PartTextsWritten written = remaker_->Remake(static_cast<uint32_t>(part), output);
+        if (written != PartTextsWritten::kWritten) return written;
+    }
+    return PartTextsWritten::kWritten;
 }
 
 bool PartTexts::LibraryChanged() const {
@@ -111,6 +124,12 @@ PartTextsWritten PartTexts::WriteTo(std::FILE* output) {
             if (!CopyFromLibrary(stretch, output))
                 return LibraryChanged() ? PartTextsWritten::kLibraryChanged
                                         : PartTextsWritten::kLibraryUnread;
+            from_library = true;
+            break;
+        case Source::kRemade:
+            if (const PartTextsWritten written = Remake(stretch, output);
+                written != PartTextsWritten::kWritten)
+                return written;
             from_library = true;
             break;
         }

@@ -3,11 +3,13 @@
 // written behind the head once the page is known. They are held in the
 // least costly way: stretches of the library that a definition copies as
 // they stand are only noted, and read again from the library when the
-// output is written, so that their bytes cross no file in between; texts the
-// run makes itself gather in a small buffer that goes to the temporary part
-// file when full, so that a page of few texts needs no file at all and
-// memory stays the same for libraries of any size. (Held in memory whole,
-// megabytes of texts cost more in fresh pages than the file costs.)
+// output is written, so that their bytes cross no file in between; parts
+// whose definition the run can make again from the library are only noted
+// too, and made straight into the output; other texts the run makes itself
+// gather in a small buffer that goes to the temporary part file when full,
+// so that a page of few texts needs no file at all and memory stays the same
+// for libraries of any size. (Held in memory whole, megabytes of texts cost
+// more in fresh pages than the file costs.)
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,18 @@ enum class PartTextsWritten {
     kOutputFailed,   // the output took no more
 };
 
+// What makes a part's definition again, from the library, when the output is
+// written.
+class PartRemaker {
+  public:
+    // The definition of part (a slot of the run's part table) onto output.
+    // kLibraryChanged when the library no longer gives the part as it did.
+    virtual PartTextsWritten Remake(uint32_t part, std::FILE* output) = 0;
+
+  protected:
+    ~PartRemaker() = default;
+};
+
 class PartTexts {
   public:
     // Bytes of texts held in memory at most, by default.
@@ -42,17 +56,21 @@ class PartTexts {
     bool Add(std::string_view text);
     // Adds the length bytes of the library from position on.
     void AddFromLibrary(uint32_t position, uint32_t length);
+    // Adds the definition of part, made by remaker when it is written; all
+    // parts come from the one remaker, which outlives the writing.
+    void AddRemade(PartRemaker& remaker, uint32_t part);
     // False when something sent to the temporary file was not stored.
     bool Finish();
     // Everything added, in order, to output, once the reading is over.
     PartTextsWritten WriteTo(std::FILE* output);
 
   private:
-    enum class Source : uint8_t { kMemory, kTemp, kLibrary };
+    enum class Source : uint8_t { kMemory, kTemp, kLibrary, kRemade };
     struct Stretch {
         Source source;
-        // In the memory, the temporary file or the library; the stretches of
-        // the temporary file follow one another in it.
+        // In the memory, the temporary file or the library, or the first
+        // part remade and their count; the stretches of the temporary file
+        // follow one another in it.
         uint64_t position;
         uint64_t length;
     };
@@ -61,10 +79,12 @@ class PartTexts {
     // The texts in memory move to the end of the temporary file.
     bool Spill();
     bool CopyFromLibrary(const Stretch& stretch, std::FILE* output);
+    PartTextsWritten Remake(const Stretch& stretch, std::FILE* output);
     bool LibraryChanged() const;
 
     LibraryReader& library_;
     std::FILE* temp_;
+    PartRemaker* remaker_ = nullptr;
     const size_t memory_bound_;
     std::vector<char> memory_;
     std::vector<Stretch> stretches_;

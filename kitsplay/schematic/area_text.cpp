@@ -74,3 +74,37 @@ AreaWord ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::s
     // cut the word short.
     return word.size() == length ? AreaWord::kCut : AreaWord::kRead;
 }
+
+AreaWord AreaWords::Find(int16_t offset, std::string_view& kept_word, std::string& word) {
+    static_assert(kAreaWordMax < (1u << kLengthBits) && (kKeptBytes >> (32 - kLengthBits)) == 0,
+                  "a kept word's position and length share 32 bits");
+    if (!kept_) {
+        kept_.reset(static_cast<uint32_t*>(std::calloc(kOffsets, sizeof(uint32_t))));
+        if (!kept_) return ReadAreaWord(reader_, area_, offset, word);
+    }
+    uint32_t& kept = kept_[static_cast<size_t>(offset - INT16_MIN)];
+    if (kept != 0) {
+        kept_word =
+            std::string_view(words_).substr(kept >> kLengthBits, kept & ((1u << kLengthBits) - 1));
+        return AreaWord::kRead;
+    }
+    const AreaWord read = ReadAreaWord(reader_, area_, offset, word);
+    if (read == AreaWord::kRead && words_.size() + 1 + word.size() <= kKeptBytes) {
+        words_ += '\0';
+        kept = static_cast<uint32_t>(words_.size() << kLengthBits | word.size());
+        words_ += word;
+    }
+    return read;
+}
+
+AreaWord AreaWords::Read(int16_t offset, std::string& word) {
+    std::string_view kept{nullptr, 0};
+    const AreaWord read = Find(offset, kept, word);
+    if (kept.data()) word.assign(kept);
+    return read;
+}
+
+AreaWord AreaWords::Check(int16_t offset) {
+    std::string_view kept;
+    return Find(offset, kept, checked_);
+}

@@ -3,7 +3,11 @@
 // blank-delimited word.
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "support/library_reader.h"
 
@@ -22,3 +26,42 @@ enum class AreaWord {
 // only white space follows it, or when the end of the file ends the word
 // before a white space or a NUL has: its end cannot be known then.
 AreaWord ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::string& word);
+
+// The words of one text area, read through a file of their own and kept by
+// offset once read: the symbols of a library share most of their names and
+// values, and each record is read twice. What is kept stays within
+// kKeptBytes of words; past that, words are read each time. A word that
+// cannot be read is never kept, so it is looked for again.
+class AreaWords {
+  public:
+    static constexpr size_t kKeptBytes = size_t{1} << 20;
+
+    AreaWords(std::FILE* file, uint32_t area) : reader_(file), area_(area) {}
+
+    // As ReadAreaWord does, for this area.
+    AreaWord Read(int16_t offset, std::string& word);
+    // What Read would give, without the word.
+    AreaWord Check(int16_t offset);
+
+  private:
+    struct Free {
+        void operator()(uint32_t* table) const { std::free(table); }
+    };
+    // A word kept: its position in words_ above kLengthBits bits of length;
+    // 0 for an offset not read yet.
+    static constexpr unsigned kLengthBits = 7;
+    static constexpr size_t kOffsets = size_t{1} << 16;
+
+    // The word at offset, kept or read: then in word.
+    AreaWord Find(int16_t offset, std::string_view& kept, std::string& word);
+
+    LibraryReader reader_;
+    const uint32_t area_;
+    // By offset from the lowest; taken as memory the system gives zeroed,
+    // so that only the offsets used cost a page.
+    std::unique_ptr<uint32_t[], Free> kept_;
+    // Each kept word behind a byte of its own, so that no word starts at 0.
+    std::string words_;
+    // A word read for Check.
+    std::string checked_;
+};

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "schematic/area_text.h"
-
 namespace {
 
 // Bytes of the record's fixed parts: the four counts and the two extents,
@@ -130,34 +128,38 @@ AttributeRecord& NextAttribute(std::vector<AttributeRecord>& list, size_t at,
 }
 
 // Reads the attributes and their texts into the list's first elements and
-// counts in kept those that stay; with Skip, each is read into the first
-// one and none stays.
-RecordRead ReadAttributes(RecordBytes& bytes, LibraryReader& names, LibraryReader& values,
-                          const TextAreas& areas, size_t count, RecordLists lists,
-                          SymbolRecord& record, size_t& kept) {
+// counts in kept those that stay; with Skip, only their texts are read, and
+// none stays.
+RecordRead ReadAttributes(RecordBytes& bytes, AreaWords& names, AreaWords& values, size_t count,
+                          RecordLists lists, SymbolRecord& record, size_t& kept) {
     if (lists == RecordLists::Keep) record.attributes.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const unsigned char* const at = bytes.Take(kAttributeBytes);
         if (!at) return RecordRead::kCut;
-        AttributeRecord& r = NextAttribute(record.attributes, kept, record.spare_attributes);
-        if (lists == RecordLists::Keep) ++kept;
-        for (size_t k = 0; k < 5; ++k)
-            r.w[k] = WordAt(at + 2 * k);
-        r.b1 = at[10];
-        r.b2 = at[11];
-        r.name_offset = WordAt(at + 12);
-        r.value_offset = WordAt(at + 14);
-        RecordRead read = TextRead(ReadAreaWord(names, areas.name_area, r.name_offset, r.name));
-        if (read == RecordRead::kWhole)
-            read = TextRead(ReadAreaWord(values, areas.value_area, r.value_offset, r.value));
+        const int16_t name_offset = WordAt(at + 12);
+        const int16_t value_offset = WordAt(at + 14);
+        RecordRead read;
+        if (lists == RecordLists::Skip) {
+            read = TextRead(names.Check(name_offset));
+            if (read == RecordRead::kWhole) read = TextRead(values.Check(value_offset));
+        } else {
+            AttributeRecord& r = NextAttribute(record.attributes, kept++, record.spare_attributes);
+            for (size_t k = 0; k < 5; ++k)
+                r.w[k] = WordAt(at + 2 * k);
+            r.b1 = at[10];
+            r.b2 = at[11];
+            r.name_offset = name_offset;
+            r.value_offset = value_offset;
+            read = TextRead(names.Read(name_offset, r.name));
+            if (read == RecordRead::kWhole) read = TextRead(values.Read(value_offset, r.value));
+        }
         if (read != RecordRead::kWhole) return read;
     }
     return RecordRead::kWhole;
 }
 
-RecordRead ReadLists(RecordBytes& bytes, LibraryReader& names, LibraryReader& values,
-                     const TextAreas& areas, SymbolRecord& record, RecordLists lists,
-                     size_t& kept_attributes) {
+RecordRead ReadLists(RecordBytes& bytes, AreaWords& names, AreaWords& values, SymbolRecord& record,
+                     RecordLists lists, size_t& kept_attributes) {
     record.points.clear();
     record.four_values.clear();
     record.eight_values.clear();
@@ -192,16 +194,16 @@ RecordRead ReadLists(RecordBytes& bytes, LibraryReader& names, LibraryReader& va
                                               r.c[k] = at[10 + k];
                                       });
     if (read != RecordRead::kWhole) return read;
-    return ReadAttributes(bytes, names, values, areas, attributes, lists, record, kept_attributes);
+    return ReadAttributes(bytes, names, values, attributes, lists, record, kept_attributes);
 }
 
 } // namespace
 
-RecordRead ReadSymbolRecord(LibraryReader& library, LibraryReader& names, LibraryReader& values,
-                            const TextAreas& areas, SymbolRecord& record, RecordLists lists) {
+RecordRead ReadSymbolRecord(LibraryReader& library, AreaWords& names, AreaWords& values,
+                            SymbolRecord& record, RecordLists lists) {
     RecordBytes bytes(library);
     size_t kept = 0;
-    const RecordRead read = ReadLists(bytes, names, values, areas, record, lists, kept);
+    const RecordRead read = ReadLists(bytes, names, values, record, lists, kept);
     // The attributes past those kept, an earlier record's among them, wait
     // for a longer list.
     while (record.attributes.size() > kept) {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "schematic/library_head.h"
+#include "schematic/area_text.h"
 #include "schematic/symbol_record.h"
 #include "support/library_reader.h"
 
@@ -19,9 +19,8 @@ enum class RecordRead {
 };
 
 // Reads the record at the current position of library and the texts of its
-// attributes through names and values, in file order, up to the first field
+// attributes from names and values, in file order, up to the first field
 // or text that the end of the file cuts short or that is too long. With Skip
 // the lists are left empty; a cut record's lists hold no more than was read.
-RecordRead ReadSymbolRecord(LibraryReader& library, LibraryReader& names, LibraryReader& values,
-                            const TextAreas& areas, SymbolRecord& record,
-                            RecordLists lists = RecordLists::Keep);
+RecordRead ReadSymbolRecord(LibraryReader& library, AreaWords& names, AreaWords& values,
+                            SymbolRecord& record, RecordLists lists = RecordLists::Keep);

@@ -1,10 +1,12 @@
 #include "schematic/schematic_run.h"
 
+#include <optional>
+
 #include "model/placement.h"
 #include "model/run_skeleton.h"
 #include "schematic/library_head.h"
-#include "schematic/record_pass.h"
 #include "schematic/sheet_writer.h"
+#include "schematic/symbol_definitions.h"
 #include "support/message.h"
 #include "support/open_file.h"
 #include "support/run_failure.h"
@@ -40,10 +42,9 @@ class SchematicSteps : public RunSteps {
         }
         TextAreas areas;
         if (!ReadSymbolDirectory(library, parts, areas, plan_.library_path)) return false;
-        LibraryReader names(names_file_.get()), values(values_file_.get());
+        symbols_.emplace(library, names_file_.get(), values_file_.get(), areas, parts);
         WholeParts whole(parts, plan_.library_path);
-        if (!WriteSymbolDefinitions(library, names, values, areas, parts, whole, definitions))
-            return false;
+        if (!symbols_->Measure(whole, definitions)) return false;
         left_out_ = whole.any_left_out();
         PrintMessage("\r\nTotal number of symbols : %d\r\n\r\n", whole.count());
         return true;
@@ -78,6 +79,8 @@ class SchematicSteps : public RunSteps {
     const RunPlan& plan_;
     int32_t half_width_, half_height_;
     OpenFile names_file_, values_file_;
+    // Reads the symbols for the definitions, and again when they are written.
+    std::optional<SymbolDefinitions> symbols_;
     bool left_out_ = false;
 };
 

@@ -135,6 +135,63 @@ TEST(PartTexts, ALibraryChangedSinceItWasReadIsRefused) {
     EXPECT_EQ(texts_only.Write(), PartTextsWritten::kWritten);
 }
 
+// Makes part N's definition "<N>", until the part that fails, which gives
+// its failure; counts the parts made.
+class NumberedParts : public PartRemaker {
+  public:
+    explicit NumberedParts(uint32_t failing = UINT32_MAX,
+                           PartTextsWritten failure = PartTextsWritten::kWritten)
+        : failing_(failing), failure_(failure) {}
+    PartTextsWritten Remake(uint32_t part, std::FILE* output) override {
+        ++made;
+        if (part == failing_) return failure_;
+        std::fprintf(output, "<%u>", part);
+        return PartTextsWritten::kWritten;
+    }
+    int made = 0;
+
+  private:
+    uint32_t failing_;
+    PartTextsWritten failure_;
+};
+
+TEST(PartTexts, RemadePartsComeInTheOrderAddedAmongTheOtherTexts) {
+    Definitions definitions("0123456789", 8);
+    PartTexts& texts = definitions.texts();
+    NumberedParts parts;
+    texts.AddRemade(parts, 0);
+    texts.AddRemade(parts, 1); // runs of parts are one stretch
+    EXPECT_TRUE(texts.Add("text;"));
+    texts.AddFromLibrary(2, 3);
+    texts.AddRemade(parts, 2);
+    EXPECT_TRUE(texts.Add("over the bound;"));
+    texts.AddRemade(parts, 7);
+    texts.AddRemade(parts, 3); // going back
+    EXPECT_TRUE(texts.Finish());
+    EXPECT_EQ(parts.made, 0) << "nothing is made before the writing";
+    EXPECT_EQ(definitions.Write(), PartTextsWritten::kWritten);
+    EXPECT_EQ(definitions.Output(), "<0><1>text;234<2>over the bound;<7><3>");
+}
+
+TEST(PartTexts, APartThatCannotBeMadeAgainEndsTheWriting) {
+    for (const PartTextsWritten failure :
+         {PartTextsWritten::kLibraryChanged, PartTextsWritten::kOutputFailed}) {
+        Definitions definitions("0123456789");
+        NumberedParts parts(1, failure);
+        for (uint32_t part = 0; part < 4; ++part)
+            definitions.texts().AddRemade(parts, part);
+        EXPECT_EQ(definitions.Write(), failure);
+        EXPECT_EQ(parts.made, 2);
+        EXPECT_EQ(definitions.Output(), "<0>");
+    }
+    // Parts are made from the library: one written to meanwhile is refused.
+    Definitions definitions("0123456789");
+    NumberedParts parts;
+    definitions.texts().AddRemade(parts, 0);
+    Grow(definitions.LibraryPath());
+    EXPECT_EQ(definitions.Write(), PartTextsWritten::kLibraryChanged);
+}
+
 #ifndef _WIN32
 TEST(PartTexts, ATemporaryFileThatTakesNoMoreFailsTheTexts) {
     BytesFile library("library", "LIB.LIB");

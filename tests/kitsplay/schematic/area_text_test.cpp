@@ -193,4 +193,39 @@ TEST(AreaWord, OffsetsBeyondTheSignedRangeAreNotReadOnTo) {
     EXPECT_EQ(word, "W1");
 }
 
+TEST(AreaWords, GiveWhatReadingEachWordGivesEveryTimeAndInAnyOrder) {
+    // An area at 32768 whose every offset reaches the file, most of them
+    // inside long words, so that the words kept run past what is kept; then
+    // too long words, text ends, runs of white space and the end of the
+    // file, which the highest offsets lie beyond.
+    std::string bytes;
+    for (int i = 0; bytes.size() < 60000; ++i) {
+        bytes += std::string(63, static_cast<char>('a' + i % 26)) + " ";
+        if (i % 5 == 0) bytes += std::string(70, 'L') + "\t";
+        if (i % 7 == 0) bytes += std::string("AB\0CD\r\n", 8);
+        if (i % 11 == 0) bytes += "\r\n     \n";
+    }
+    bytes += "CUT";
+    ASSERT_GT(bytes.size() * 32, AreaWords::kKeptBytes);
+    BytesFile library(bytes);
+    BytesFile words_file(bytes);
+    LibraryReader reader(library.get());
+    AreaWords words(words_file.get(), 32768);
+    constexpr int kOffsets = 1 << 16;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int k = 0; k < kOffsets; ++k) {
+            // Up, down, then in strides that jump about.
+            const int i = pass == 0 ? k : pass == 1 ? kOffsets - 1 - k : (k * 40503) % kOffsets;
+            const auto offset = static_cast<int16_t>(i + INT16_MIN);
+            std::string expected, got = "stale";
+            const AreaWord read = ReadAreaWord(reader, 32768, offset, expected);
+            ASSERT_EQ(words.Check(offset), read) << offset << " in pass " << pass;
+            ASSERT_EQ(words.Read(offset, got), read) << offset << " in pass " << pass;
+            if (read == AreaWord::kRead) {
+                ASSERT_EQ(got, expected) << offset << " in pass " << pass;
+            }
+        }
+    }
+}
+
 } // namespace

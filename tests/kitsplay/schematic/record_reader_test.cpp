@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/bytes_file.h"
+#include "schematic/library_head.h"
 #include "schematic/record_reader.h"
 
 namespace {
@@ -44,10 +45,12 @@ struct Library {
     }
     RecordRead ReadInto(SymbolRecord& into, const TextAreas& areas,
                         RecordLists lists = RecordLists::Keep) {
-        LibraryReader records(file.get()), names(names_file.get()), values(values_file.get());
+        LibraryReader records(file.get());
+        AreaWords names(names_file.get(), areas.name_area),
+            values(values_file.get(), areas.value_area);
         // A failed seek is the test's own fault, never an outcome of the read.
         if (!records.Seek(record_at)) ADD_FAILURE() << "cannot seek to the record at " << record_at;
-        return ReadSymbolRecord(records, names, values, areas, into, lists);
+        return ReadSymbolRecord(records, names, values, into, lists);
     }
 
   private:
@@ -97,14 +100,15 @@ TEST(SymbolRecord, ARecordAcrossTheEndOfTheReadersBlockReadsTheSame) {
         BytesFile file(texts.substr(0, at) + record);
         Stream names(std::fopen(file.path().c_str(), "rb"), std::fclose);
         Stream values(std::fopen(file.path().c_str(), "rb"), std::fclose);
-        LibraryReader records(file.get()), name_reader(names.get()), value_reader(values.get());
+        LibraryReader records(file.get());
+        AreaWords name_reader(names.get(), kAreas.name_area),
+            value_reader(values.get(), kAreas.value_area);
         // The first block read from the start of the file, as the directory
         // pass leaves it.
         ASSERT_EQ(records.Get(), 'N');
         ASSERT_TRUE(records.Seek(static_cast<uint32_t>(at)));
         SymbolRecord r;
-        ASSERT_EQ(ReadSymbolRecord(records, name_reader, value_reader, kAreas, r),
-                  RecordRead::kWhole)
+        ASSERT_EQ(ReadSymbolRecord(records, name_reader, value_reader, r), RecordRead::kWhole)
             << before;
         EXPECT_EQ(r.x_extent, 7);
         EXPECT_EQ(r.y_extent, 9);

@@ -309,9 +309,9 @@ TEST(SchematicRun, LibraryNamedLikeTheTemporaryFileIsKept) {
 }
 
 TEST(SchematicRun, DefinitionsLargerThanMemoryHoldsComeOutWhole) {
-    // 300 symbols of 1500 points make about 5 MB of definitions, more than
-    // the run keeps in memory: most go through the temporary file. Each
-    // must come out as the one symbol's definition in a sheet of its own.
+    // 300 symbols of 1500 points make about 5 MB of definitions, each block
+    // larger than a piece of the formatting. Each must come out as the one
+    // symbol's definition in a sheet of its own.
     auto symbol = [](const std::string& name) {
         SchematicSymbol s;
         s.name = name;
@@ -356,7 +356,7 @@ TEST(SchematicRun, DefinitionsLargerThanMemoryHoldsComeOutWhole) {
 TEST(SchematicRun, AFailedWriteIsAFailure) {
     // A file-size limit makes the writes fail part of the way through: the
     // sheet's, within its definitions or only in the placements after them.
-    // The definitions of a sheet this size never reach the temporary file.
+    // The definitions never reach the temporary file.
     SchematicLibrary library;
     library.symbols.resize(200);
     const std::string bytes = BuildSchematicLibrary(library);
@@ -388,11 +388,10 @@ TEST(SchematicRun, AFailedWriteIsAFailure) {
 volatile std::sig_atomic_t refused_writes = 0;
 
 TEST(SchematicRun, AWriteFailureEarlyInALargeLibraryEndsTheWriting) {
-    // About 5 MB of definitions, more than are held in memory, against a
-    // 4 KB limit: the first that go to the temporary file fail there, and no
-    // more writes are tried (each try past the limit raises SIGXFSZ, counted
-    // here), while the records are still read, so the run says what it says
-    // today.
+    // About 5 MB of definitions, formatted straight into the sheet, against
+    // a 4 KB limit: the first write past it fails the sheet, and no more
+    // writes are tried (each try past the limit raises SIGXFSZ, counted
+    // here).
     SchematicLibrary library;
     library.symbols.resize(300);
     for (SchematicSymbol& symbol : library.symbols)
@@ -412,7 +411,7 @@ TEST(SchematicRun, AWriteFailureEarlyInALargeLibraryEndsTheWriting) {
     EXPECT_EQ(child.out.substr(bar + 1),
               "Opening library " + runner.LibraryPathText() + "\r\nCreating sch-file " +
                   runner.SheetPathText() + "\r\n\r\nTotal number of symbols : 300" +
-                  "\r\n\r\nCannot write " + runner.TempPathText() + ".\r\n|1");
+                  "\r\n\r\nCannot write " + runner.SheetPathText() + ".\r\n|1");
     EXPECT_LE(refused, 2);
     EXPECT_EQ(runner.folder().Read(runner.library_name), bytes);
     EXPECT_FALSE(runner.folder().Exists(runner.sheet_name));

@@ -215,7 +215,9 @@ TEST(AreaWords, GiveWhatReadingEachWordGivesEveryTimeAndInAnyOrder) {
     for (int pass = 0; pass < 3; ++pass) {
         for (int k = 0; k < kOffsets; ++k) {
             // Up, down, then in strides that jump about.
-            const int i = pass == 0 ? k : pass == 1 ? kOffsets - 1 - k : (k * 40503) % kOffsets;
+            const int i = pass == 0   ? k
+                          : pass == 1 ? kOffsets - 1 - k
+                                      : static_cast<int>((k * 40503L) % kOffsets);
             const auto offset = static_cast<int16_t>(i + INT16_MIN);
             std::string expected, got = "stale";
             const AreaWord read = ReadAreaWord(reader, 32768, offset, expected);

@@ -78,11 +78,10 @@ AreaWord ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::s
 AreaWord AreaWords::Find(int16_t offset, std::string_view& kept_word, std::string& word) {
     static_assert(kAreaWordMax < (1u << kLengthBits) && (kKeptBytes >> (32 - kLengthBits)) == 0,
                   "a kept word's position and length share 32 bits");
-    if (!kept_) {
-        kept_.reset(static_cast<uint32_t*>(std::calloc(kOffsets, sizeof(uint32_t))));
-        if (!kept_) return ReadAreaWord(reader_, area_, offset, word);
-    }
-    uint32_t& kept = kept_[static_cast<size_t>(offset - INT16_MIN)];
+    const auto index = static_cast<size_t>(offset - INT16_MIN);
+    std::unique_ptr<uint32_t[]>& page = kept_[index / kPageOffsets];
+    if (!page) page = std::make_unique<uint32_t[]>(kPageOffsets);
+    uint32_t& kept = page[index % kPageOffsets];
     if (kept != 0) {
         kept_word =
             std::string_view(words_).substr(kept >> kLengthBits, kept & ((1u << kLengthBits) - 1));

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,22 +43,21 @@ class AreaWords {
     AreaWord Check(int16_t offset);
 
   private:
-    struct Free {
-        void operator()(uint32_t* table) const { std::free(table); }
-    };
     // A word kept: its position in words_ above kLengthBits bits of length;
     // 0 for an offset not read yet.
     static constexpr unsigned kLengthBits = 7;
-    static constexpr size_t kOffsets = size_t{1} << 16;
+    // The offsets in pages of 256, each made when first used: a library's
+    // attributes use a few stretches of their areas.
+    static constexpr size_t kPageOffsets = 256;
+    static constexpr size_t kPages = (size_t{1} << 16) / kPageOffsets;
 
     // The word at offset, kept or read: then in word.
     AreaWord Find(int16_t offset, std::string_view& kept, std::string& word);
 
     LibraryReader reader_;
     const uint32_t area_;
-    // By offset from the lowest; taken as memory the system gives zeroed,
-    // so that only the offsets used cost a page.
-    std::unique_ptr<uint32_t[], Free> kept_;
+    // By offset from the lowest.
+    std::unique_ptr<uint32_t[]> kept_[kPages];
     // Each kept word behind a byte of its own, so that no word starts at 0.
     std::string words_;
     // A word read for Check.

@@ -16,10 +16,13 @@ namespace {
 constexpr uint64_t kBytesPerThread = uint64_t{1} << 20;
 constexpr unsigned kMaxThreads = 8;
 
-// The further readers a library of size bytes is worth.
+// The further readers a library of size bytes is worth. The processors are
+// counted only for a library that is worth one: the count reads a file of
+// the system.
 unsigned HelpersFor(uint64_t size) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const uint64_t by_size = size / kBytesPerThread;
+    if (by_size == 0) return 0;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return static_cast<unsigned>(std::min<uint64_t>({by_size, cores - 1, kMaxThreads - 1}));
 }
 
@@ -42,8 +45,8 @@ std::vector<ShapeScan> ScanShapes(const PartTable& parts, int count, LibraryRead
         }
     };
 
-    const FileIdentity source = IdentityOfStream(library.file());
     const unsigned wanted = count > 1 ? HelpersFor(VersionOfStream(library.file()).size) : 0;
+    const FileIdentity source = wanted > 0 ? IdentityOfStream(library.file()) : FileIdentity{};
     std::vector<Helper> helpers(wanted);
     std::vector<std::thread> threads;
     threads.reserve(wanted);

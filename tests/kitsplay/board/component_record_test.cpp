@@ -58,6 +58,7 @@ TEST(ComponentRecord, PadGroups) {
         int16_t pins;
         std::string pad_lines;
     } cases[] = {
+        {-3, ""},
         {0, ""},
         {1, group + "\r\n"},
         {4, group + group + group + group + "\r\n"},
@@ -72,6 +73,27 @@ TEST(ComponentRecord, PadGroups) {
                               c.pad_lines + ";\r\n")
             << c.pins << " pads";
     }
+}
+
+TEST(ComponentRecord, LongestFieldsComeOutWhole) {
+    // The longest name, the most pads and numbers of eleven characters: the
+    // record is written in room set aside for it, and none may be cut or
+    // left as NUL bytes.
+    PartEntry part = Part("ABCDEFGHIJKL", -32768, -32768, 0, 32767, 32767);
+    const std::string record = FormatComponent(part, -2147450000, -2147450000, 32767);
+    const std::string pad_line = "65535 ffffffff 65535 ffffffff 65535 ffffffff 65535 ffffffff \r\n";
+    const std::string head = "*C ABCDEFGHIJKL / ABCDEFGHIJKL\r\n";
+    const std::string tail = "65535 ffffffff 65535 ffffffff 65535 ffffffff \r\n;\r\n";
+    EXPECT_EQ(record.find('\0'), std::string::npos);
+    EXPECT_EQ(record.compare(0, head.size(), head), 0);
+    EXPECT_EQ(PositionLine(record),
+              "-2147385345,-2147385345,0,-16384,-113805,0,71,100,100,-16384,-113805,0,71,100,100");
+    const size_t pads = record.find("\r\n0,0,0,0,0,-1,0\r\n") + 18;
+    ASSERT_EQ(record.size(), pads + 8191 * pad_line.size() + tail.size());
+    for (size_t line = 0; line < 8191; ++line)
+        ASSERT_EQ(record.compare(pads + line * pad_line.size(), pad_line.size(), pad_line), 0)
+            << "pad line " << line;
+    EXPECT_EQ(record.substr(record.size() - tail.size()), tail);
 }
 
 TEST(BoardOutline, RectangleAroundThePage) {

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "model/part_table.h"
 #include "support/file_copy.h"
 
 PartTexts::PartTexts(LibraryReader& library, std::FILE* temp, size_t memory_bound)
     : library_(library), temp_(temp), memory_bound_(memory_bound),
-      library_version_(VersionOfStream(library.file())) {}
+      library_version_(VersionOfStream(library.file())) {
+    // Taken once, so that neither list is copied as it grows: a part's
+    // definition is at most three stretches (a text, a stretch of the
+    // library, a text), and pages that are never touched cost nothing.
+    memory_.reserve(memory_bound_);
+    stretches_.reserve(3 * size_t{kPartSlots});
+}
 
 void PartTexts::Note(Source source, uint64_t position, uint64_t length) {
     if (length == 0) return;

@@ -42,8 +42,9 @@ class PartRemaker {
 
 class PartTexts {
   public:
-    // Bytes of texts held in memory at most, by default.
-    static constexpr size_t kMemoryBound = size_t{16} << 10;
+    // Bytes of texts held in memory at most, by default: the name lines of
+    // a board's 1499 shapes fit, so that a board run needs no more.
+    static constexpr size_t kMemoryBound = size_t{32} << 10;
 
     // library is the reader the run reads the parts through; temp the
     // temporary part file, empty.

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 struct FileIdentity {
     bool known = false; // false when there is no such file
     uint64_t volume = 0;
@@ -21,6 +25,8 @@ FileIdentity IdentityOfPath(const char* dos_path);
 // The file a path of the system's own (see DosResolve) names, following
 // symbolic links.
 FileIdentity IdentityOfRealPath(const std::string& path);
+// The file whose status the system gave.
+FileIdentity IdentityOfStat(const struct stat& info);
 #endif
 
 // True when both are known and are one file.

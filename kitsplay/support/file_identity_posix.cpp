@@ -4,8 +4,6 @@
 
 #include "support/dosfile.h"
 
-namespace {
-
 FileIdentity IdentityOfStat(const struct stat& info) {
     FileIdentity identity;
     identity.known = true;
@@ -14,8 +12,6 @@ FileIdentity IdentityOfStat(const struct stat& info) {
     identity.links = static_cast<uint32_t>(info.st_nlink);
     return identity;
 }
-
-} // namespace
 
 FileIdentity IdentityOfStream(std::FILE* stream) {
     struct stat info;

@@ -22,9 +22,6 @@ FileIdentity IdentityOfStream(std::FILE* stream);
 // The file a DOS path names (see dosfile.h), following symbolic links.
 FileIdentity IdentityOfPath(const char* dos_path);
 #ifndef _WIN32
-// The file a path of the system's own (see DosResolve) names, following
-// symbolic links.
-FileIdentity IdentityOfRealPath(const std::string& path);
 // The file whose status the system gave.
 FileIdentity IdentityOfStat(const struct stat& info);
 #endif

@@ -31,12 +31,7 @@ FileVersion VersionOfStream(std::FILE* stream) {
 
 FileIdentity IdentityOfPath(const char* dos_path) {
     std::string real;
-    if (!DosResolve(dos_path, real)) return FileIdentity{};
-    return IdentityOfRealPath(real);
-}
-
-FileIdentity IdentityOfRealPath(const std::string& path) {
     struct stat info;
-    if (stat(path.c_str(), &info) != 0) return FileIdentity{};
+    if (!DosResolve(dos_path, real) || stat(real.c_str(), &info) != 0) return FileIdentity{};
     return IdentityOfStat(info);
 }

@@ -58,12 +58,25 @@ std::string OpenFailureReason(const char* path, int error) {
 }
 
 std::FILE* DosOpen(const char* path, const char* mode) {
+    // A path that opens as spelled is the path the lookup finds, so a mode
+    // that makes no file tries it first: one call for the usual case. A
+    // mode that does make one must not make it before the lookup has placed
+    // it.
+    if (mode[0] == 'r' && !std::strchr(path, '\\')) {
+        if (std::FILE* file = std::fopen(path, mode)) {
+            // A folder is no file to read or write, as on DOS.
+            struct stat info;
+            if (fstat(fileno(file), &info) != 0 || !S_ISDIR(info.st_mode)) return file;
+            std::fclose(file);
+            errno = EISDIR;
+            return nullptr;
+        }
+    }
     std::string real;
     if (!LookUpPath(path, real)) {
         errno = ENOENT;
         return nullptr;
     }
-    // A folder is no file to read or write, as on DOS.
     struct stat info;
     if (stat(real.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         errno = EISDIR;
@@ -73,7 +86,11 @@ std::FILE* DosOpen(const char* path, const char* mode) {
 }
 
 bool FileExists(const char* name) {
+    if (std::strpbrk(name, "?*")) return false;
+    // Where the lookup saw nothing, nothing is there to take a status of.
+    PathLookup lookup;
     std::string real;
     struct stat info;
-    return !std::strpbrk(name, "?*") && LookUpPath(name, real) && stat(real.c_str(), &info) == 0;
+    return lookup.Find(name, real) && lookup.Entry(real) != PathEntry::kNone &&
+           stat(real.c_str(), &info) == 0;
 }

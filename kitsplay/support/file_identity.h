@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 struct FileIdentity {
     bool known = false; // false when there is no such file
     uint64_t volume = 0;
@@ -18,9 +22,8 @@ FileIdentity IdentityOfStream(std::FILE* stream);
 // The file a DOS path names (see dosfile.h), following symbolic links.
 FileIdentity IdentityOfPath(const char* dos_path);
 #ifndef _WIN32
-// The file a path of the system's own (see DosResolve) names, following
-// symbolic links.
-FileIdentity IdentityOfRealPath(const std::string& path);
+// The file whose status the system gave.
+FileIdentity IdentityOfStat(const struct stat& info);
 #endif
 
 // True when both are known and are one file.

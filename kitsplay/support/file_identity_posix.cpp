@@ -4,8 +4,6 @@
 
 #include "support/dosfile.h"
 
-namespace {
-
 FileIdentity IdentityOfStat(const struct stat& info) {
     FileIdentity identity;
     identity.known = true;
@@ -14,8 +12,6 @@ FileIdentity IdentityOfStat(const struct stat& info) {
     identity.links = static_cast<uint32_t>(info.st_nlink);
     return identity;
 }
-
-} // namespace
 
 FileIdentity IdentityOfStream(std::FILE* stream) {
     struct stat info;
@@ -35,12 +31,7 @@ FileVersion VersionOfStream(std::FILE* stream) {
 
 FileIdentity IdentityOfPath(const char* dos_path) {
     std::string real;
-    if (!DosResolve(dos_path, real)) return FileIdentity{};
-    return IdentityOfRealPath(real);
-}
-
-FileIdentity IdentityOfRealPath(const std::string& path) {
     struct stat info;
-    if (stat(path.c_str(), &info) != 0) return FileIdentity{};
+    if (!DosResolve(dos_path, real) || stat(real.c_str(), &info) != 0) return FileIdentity{};
     return IdentityOfStat(info);
 }

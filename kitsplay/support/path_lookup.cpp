@@ -2,12 +2,6 @@
 
 #include "support/text_case.h"
 
-#include <filesystem>
-#include <system_error>
-#include <vector>
-
-namespace fs = std::filesystem;
-
 namespace {
 
 // Sizes compared first: a typed name may hold a NUL, a folder entry never.
@@ -16,26 +10,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
     return true;
-}
-
-// True for anything there, also a symbolic link that leads nowhere.
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
-// The entry of folder that equals name but for letter case; empty when there
-// is none.
-std::string MatchIgnoringCase(const std::string& folder, const std::string& name) {
-    std::error_code error;
-    std::string best;
-    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::string candidate = entry->path().filename().string();
-        if (SameNameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
-            best = candidate;
-    }
-    return best;
 }
 
 std::vector<std::string> Components(std::string_view path) {
@@ -60,9 +34,32 @@ bool IsSeparator(char c) {
 }
 
 bool LookUpPath(std::string_view path, std::string& found) {
+    return PathLookup().Find(path, found);
+}
+
+PathEntry PathLookup::Entry(const std::string& path) {
+    auto known = entries_.find(path);
+    if (known == entries_.end()) known = entries_.emplace(path, EntryAt(path)).first;
+    return known->second;
+}
+
+// The entry of folder that equals name but for letter case; empty when there
+// is none.
+std::string PathLookup::MatchIgnoringCase(const std::string& folder, const std::string& name) {
+    auto listing = listings_.find(folder);
+    if (listing == listings_.end()) listing = listings_.emplace(folder, NamesIn(folder)).first;
+    std::string best;
+    for (const std::string& candidate : listing->second)
+        if (SameNameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
+            best = candidate;
+    return best;
+}
+
+bool PathLookup::Find(std::string_view path, std::string& found) {
     found.clear();
     // The usual case costs one look.
-    if (path.find('\\') == std::string_view::npos && !path.empty() && Exists(std::string(path))) {
+    if (path.find('\\') == std::string_view::npos && !path.empty() &&
+        Entry(std::string(path)) != PathEntry::kNone) {
         found = path;
         return true;
     }
@@ -73,7 +70,7 @@ bool LookUpPath(std::string_view path, std::string& found) {
         const std::string& name = parts[i];
         const bool last = i + 1 == parts.size();
         std::string spelled = folder + name;
-        if (name != "." && name != ".." && !Exists(spelled)) {
+        if (name != "." && name != ".." && Entry(spelled) == PathEntry::kNone) {
             const std::string match = MatchIgnoringCase(folder, name);
             if (!match.empty()) {
                 spelled = folder + match;

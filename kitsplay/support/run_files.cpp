@@ -1,9 +1,7 @@
 #include "support/run_files.h"
 
 #include <cstring>
-#include <initializer_list>
 
-#include "support/file_identity.h"
 #include "support/interrupts.h"
 #include "support/memgive.h"
 #include "support/run_failure.h"
@@ -20,13 +18,6 @@ bool Keep(char* dest, const std::string& path) {
     if (path.size() >= kRealPathMax) return false;
     std::memcpy(dest, path.c_str(), path.size() + 1);
     return true;
-}
-
-const char* TypedPathOfLibrary(const FileIdentity& library, const char* design_path,
-                               const char* temp_path, const char* stand_in_path) {
-    for (const char* path : {design_path, temp_path, stand_in_path})
-        if (SameFile(library, IdentityOfPath(path))) return path;
-    return nullptr;
 }
 
 } // namespace run_state
@@ -80,4 +71,3 @@ void RunFiles::Discard() {
     temp_ = nullptr;
     if (stage != kFinished) stage = kNoRun;
 }
-

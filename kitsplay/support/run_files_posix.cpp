@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,11 +14,45 @@
 #include "support/dosfile.h"
 #include "support/file_identity.h"
 #include "support/interrupts.h"
+#include "support/path_lookup.h"
 #include "support/run_files_state.h"
 
 using namespace run_state;
 
 namespace {
+
+// The run's files as their folders show them before the run makes any there:
+// each path is looked up, each folder read and each file's status taken
+// once, however many of the checks ask.
+class Survey {
+  public:
+    // The path found as DosResolve finds it; false when a folder on the way
+    // does not exist.
+    bool Resolve(const std::string& path, std::string& real) { return lookup_.Find(path, real); }
+    // The status of the file at real, symbolic links followed; null when
+    // there is none.
+    const struct stat* Status(const std::string& real) {
+        auto known = statuses_.find(real);
+        if (known == statuses_.end()) {
+            std::optional<struct stat> status;
+            struct stat info;
+            // Where nothing is, not even a link, there is nothing to follow.
+            if (!Missing(real) && stat(real.c_str(), &info) == 0) status = info;
+            known = statuses_.emplace(real, status).first;
+        }
+        return known->second ? &*known->second : nullptr;
+    }
+    FileIdentity Identity(const std::string& real) {
+        const struct stat* status = Status(real);
+        return status ? IdentityOfStat(*status) : FileIdentity{};
+    }
+    bool Missing(const std::string& real) { return lookup_.Entry(real) == PathEntry::kNone; }
+    bool IsLink(const std::string& real) { return lookup_.Entry(real) == PathEntry::kLink; }
+
+  private:
+    PathLookup lookup_;
+    std::map<std::string, std::optional<struct stat>> statuses_;
+};
 
 bool ReadOnly(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -71,11 +107,12 @@ constexpr int kMaxLinks = 40;
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
 // none), one name of a file that has more, which emptying would damage, or
-// standard output; reason says why.
-Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
+// standard output; reason says why. With seen_missing, the first attempt
+// knows that nothing lay at path a moment ago.
+Taken TakeTemp(const std::string& path, bool seen_missing, int& fd, std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
-        const bool existed = lstat(path.c_str(), &before) == 0;
+        const bool existed = !(attempt == 0 && seen_missing) && lstat(path.c_str(), &before) == 0;
         if (existed) reason = NoWritablePlainFile(before);
         if (!reason.empty()) return Taken::kRefused;
         fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
@@ -140,13 +177,13 @@ bool LinkTarget(const std::string& path, std::string& target) {
 // name with the file's extension (from the last dot on), found in its
 // folder as any path is. So every run on one design uses the same temporary
 // file, whatever spelling or link reached the design.
-std::string Beside(const std::string& design, const std::string& file) {
+std::string Beside(Survey& survey, const std::string& design, const std::string& file) {
     const std::string name = NameOf(design);
     const size_t dot = file.rfind('.');
     const std::string beside = FolderOf(design) + name.substr(0, name.rfind('.')) +
                                (dot == std::string::npos ? std::string() : file.substr(dot));
     std::string found;
-    return DosResolve(beside.c_str(), found) ? found : beside;
+    return survey.Resolve(beside, found) ? found : beside;
 }
 } // namespace
 
@@ -155,53 +192,59 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     InterruptsHeld held;
     stage = kRunning;
     const FileIdentity source = IdentityOfStream(library);
+    // Nothing is made or removed in the folders of the run's files until
+    // the temporary file is taken.
+    Survey survey;
     reason = kIsLibrary;
-    if (const char* named = TypedPathOfLibrary(source, design_path, temp_path, stand_in_path))
-        return named;
+    for (const char* path : {design_path, temp_path, stand_in_path}) {
+        std::string real;
+        if (survey.Resolve(path, real) && SameFile(source, survey.Identity(real))) return path;
+    }
     std::string design;
-    if (!DosResolve(design_path, design)) {
+    if (!survey.Resolve(design_path, design)) {
         reason = OpenFailureReason(design_path, ENOENT);
         return design_path;
     }
-    std::string temp = Beside(design, temp_path);
-    std::string stand_in = Beside(design, stand_in_path);
-    if (SameFile(source, IdentityOfRealPath(temp))) return temp_path;
-    if (SameFile(source, IdentityOfRealPath(stand_in))) return stand_in_path;
+    std::string temp = Beside(survey, design, temp_path);
+    std::string stand_in = Beside(survey, design, stand_in_path);
+    if (SameFile(source, survey.Identity(temp))) return temp_path;
+    if (SameFile(source, survey.Identity(stand_in))) return stand_in_path;
 
-    struct stat earlier;
-    const bool replaces = stat(design.c_str(), &earlier) == 0;
+    struct stat earlier {};
+    const struct stat* earlier_status = survey.Status(design);
+    const bool replaces = earlier_status != nullptr;
+    if (replaces) earlier = *earlier_status;
     if (replaces && !MayReplace(design, earlier, reason)) return design_path;
     // A design reached through a symbolic link is written where the link
     // leads, also when no design lies there yet, and beside it there; the
     // files there are checked anew.
-    struct stat link;
-    if (lstat(design.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (survey.IsLink(design)) {
         std::string target;
         if (!LinkTarget(design, target)) {
             reason = "it is a symbolic link that leads into no folder";
             return design_path;
         }
-        temp = Beside(target, temp);
-        stand_in = Beside(target, stand_in);
+        temp = Beside(survey, target, temp);
+        stand_in = Beside(survey, target, stand_in);
         design = target;
-        const FileIdentity earlier_file = IdentityOfRealPath(design);
-        const FileIdentity temp_file = IdentityOfRealPath(temp);
+        const FileIdentity earlier_file = survey.Identity(design);
+        const FileIdentity temp_file = survey.Identity(temp);
         if (SameFile(source, temp_file)) return temp_path;
         reason = kIsDesign;
         if (SameFile(earlier_file, temp_file)) return temp_path;
         reason = kIsLibrary;
-        if (SameFile(source, IdentityOfRealPath(stand_in))) return stand_in_path;
+        if (SameFile(source, survey.Identity(stand_in))) return stand_in_path;
     }
     // A leftover stand-in that is the earlier design itself, by the design's
     // own name (a link named so) or through a link, is refused, not removed.
     reason = kIsDesign;
-    if (SameFile(IdentityOfRealPath(design), IdentityOfRealPath(stand_in))) return stand_in_path;
+    if (SameFile(survey.Identity(design), survey.Identity(stand_in))) return stand_in_path;
     reason = std::strerror(ENAMETOOLONG);
     if (!Keep(design_real, design)) return design_path;
 
     int temp_fd = -1;
     reason.clear();
-    switch (TakeTemp(temp, temp_fd, reason)) {
+    switch (TakeTemp(temp, survey.Missing(temp), temp_fd, reason)) {
     case Taken::kYes:
         break;
     case Taken::kRefused:

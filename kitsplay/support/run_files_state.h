@@ -4,15 +4,13 @@
 // and its platform's part (run_files_posix.cpp or run_files_windows.cpp).
 // It is the only run state kept outside the run's own objects: a handler has
 // no other way to it. The paths are plain arrays, set with the interrupts
-// held off; for no other callers. Beside it, the few checks that both
-// platforms' parts make alike.
+// held off; for no other callers. Beside it, the reasons that both
+// platforms' parts give alike.
 
 #include <atomic>
 #include <climits>
 #include <cstddef>
 #include <string>
-
-#include "support/file_identity.h"
 
 namespace run_state {
 
@@ -40,10 +38,5 @@ constexpr char kIsReadOnly[] = "it is read-only";
 constexpr char kHasMoreNames[] =
     "it is one name of a file that has more, which emptying it would damage";
 constexpr char kAnotherRun[] = "another run is writing this design";
-
-// The first of the paths, as typed, that names the library; nullptr when
-// none does.
-const char* TypedPathOfLibrary(const FileIdentity& library, const char* design_path,
-                               const char* temp_path, const char* stand_in_path);
 
 } // namespace run_state

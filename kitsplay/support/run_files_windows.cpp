@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <io.h>
 #include <string>
 #include <windows.h>
@@ -39,6 +40,15 @@ std::string SystemReason(DWORD error) {
         --length;
     if (length == 0) return "system error " + std::to_string(error);
     return std::string(text, length);
+}
+
+// The first of the paths, as typed, that names the library; nullptr when
+// none does.
+const char* TypedPathOfLibrary(const FileIdentity& library, const char* design_path,
+                               const char* temp_path, const char* stand_in_path) {
+    for (const char* path : {design_path, temp_path, stand_in_path})
+        if (SameFile(library, IdentityOfPath(path))) return path;
+    return nullptr;
 }
 
 // Why a file with these attributes is no file of the run.

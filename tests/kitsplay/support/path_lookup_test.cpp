@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/run_program.h"
 
@@ -57,6 +60,35 @@ TEST_F(PathLookUp, ExactFirstThenAnyLetterCase) {
         EXPECT_EQ(LookUpPath(folder_.path() + "/" + c.path, found), c.found) << c.path;
         EXPECT_EQ(found, folder_.File(c.expected)) << c.path;
     }
+}
+
+TEST_F(PathLookUp, EntriesAndNames) {
+    EXPECT_EQ(EntryAt(folder_.File("pxlib/Sub/lib1.lib")), PathEntry::kOther);
+    EXPECT_EQ(EntryAt(folder_.File("pxlib")), PathEntry::kOther);
+    EXPECT_EQ(EntryAt(folder_.File("dangling")), PathEntry::kLink);
+    EXPECT_EQ(EntryAt(folder_.File("none")), PathEntry::kNone);
+    EXPECT_EQ(EntryAt(folder_.File("pxlib/Sub/lib1.lib/under")), PathEntry::kNone);
+    std::vector<std::string> names = NamesIn(folder_.File("case"));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"LIB.LIB", "lib.lib"}));
+    EXPECT_TRUE(NamesIn(folder_.File("none")).empty());
+}
+
+// One lookup answers every path as LookUpPath does, reading each folder
+// once: what appears later is not seen by it, and is by a fresh one.
+TEST_F(PathLookUp, ALookupKeepsWhatItSaw) {
+    PathLookup lookup;
+    std::string found;
+    for (const char* path : {"PXLIB/SUB/NEW.DDF", "PXLIB/SUB/LIB1.LIB", "cAsE/lib.LIB"}) {
+        std::string fresh;
+        EXPECT_EQ(lookup.Find(folder_.File(path), found), LookUpPath(folder_.File(path), fresh));
+        EXPECT_EQ(found, fresh) << path;
+    }
+    folder_.Write("pxlib/Sub/new.ddf", "");
+    ASSERT_TRUE(lookup.Find(folder_.File("PXLIB/SUB/NEW.DDF"), found));
+    EXPECT_EQ(found, folder_.File("pxlib/Sub/NEW.DDF"));
+    ASSERT_TRUE(LookUpPath(folder_.File("PXLIB/SUB/NEW.DDF"), found));
+    EXPECT_EQ(found, folder_.File("pxlib/Sub/new.ddf"));
 }
 
 TEST_F(PathLookUp, RelativePathsAndNothing) {

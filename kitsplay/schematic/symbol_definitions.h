@@ -16,7 +16,7 @@
 #include "schematic/symbol_record.h"
 #include "support/library_reader.h"
 
-class SymbolDefinitions : public PartRemaker {
+class SymbolDefinitions final : public PartRemaker {
   public:
     // The records are read through records, the attribute names and values
     // each through a file of their own, so that each keeps its position.

@@ -137,7 +137,7 @@ TEST(PartTexts, ALibraryChangedSinceItWasReadIsRefused) {
 
 // Makes part N's definition "<N>", until the part that fails, which gives
 // its failure; counts the parts made.
-class NumberedParts : public PartRemaker {
+class NumberedParts final : public PartRemaker {
   public:
     explicit NumberedParts(uint32_t failing = UINT32_MAX,
                            PartTextsWritten failure = PartTextsWritten::kWritten)

@@ -75,18 +75,20 @@ AreaWord ReadAreaWord(LibraryReader& file, uint32_t area, int16_t offset, std::s
     return word.size() == length ? AreaWord::kCut : AreaWord::kRead;
 }
 
-AreaWord AreaWords::Find(int16_t offset, std::string_view& kept_word, std::string& word) {
+uint32_t& AreaWords::KeptAt(int16_t offset) {
     static_assert(kAreaWordMax < (1u << kLengthBits) && (kKeptBytes >> (32 - kLengthBits)) == 0,
                   "a kept word's position and length share 32 bits");
     const auto index = static_cast<size_t>(offset - INT16_MIN);
     std::unique_ptr<uint32_t[]>& page = kept_[index / kPageOffsets];
     if (!page) page = std::make_unique<uint32_t[]>(kPageOffsets);
-    uint32_t& kept = page[index % kPageOffsets];
-    if (kept != 0) {
-        kept_word =
-            std::string_view(words_).substr(kept >> kLengthBits, kept & ((1u << kLengthBits) - 1));
-        return AreaWord::kRead;
-    }
+    return page[index % kPageOffsets];
+}
+
+std::string_view AreaWords::KeptWord(uint32_t kept) const {
+    return std::string_view(words_).substr(kept >> kLengthBits, kept & ((1u << kLengthBits) - 1));
+}
+
+AreaWord AreaWords::ReadAndKeep(uint32_t& kept, int16_t offset, std::string& word) {
     const AreaWord read = ReadAreaWord(reader_, area_, offset, word);
     if (read == AreaWord::kRead && words_.size() + 1 + word.size() <= kKeptBytes) {
         words_ += '\0';
@@ -97,13 +99,13 @@ AreaWord AreaWords::Find(int16_t offset, std::string_view& kept_word, std::strin
 }
 
 AreaWord AreaWords::Read(int16_t offset, std::string& word) {
-    std::string_view kept{nullptr, 0};
-    const AreaWord read = Find(offset, kept, word);
-    if (kept.data()) word.assign(kept);
-    return read;
+    uint32_t& kept = KeptAt(offset);
+    if (kept == 0) return ReadAndKeep(kept, offset, word);
+    word.assign(KeptWord(kept));
+    return AreaWord::kRead;
 }
 
 AreaWord AreaWords::Check(int16_t offset) {
-    std::string_view kept;
-    return Find(offset, kept, checked_);
+    uint32_t& kept = KeptAt(offset);
+    return kept == 0 ? ReadAndKeep(kept, offset, checked_) : AreaWord::kRead;
 }

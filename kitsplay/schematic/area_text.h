@@ -51,8 +51,11 @@ class AreaWords {
     static constexpr size_t kPageOffsets = 256;
     static constexpr size_t kPages = (size_t{1} << 16) / kPageOffsets;
 
-    // The word at offset, kept or read: then in word.
-    AreaWord Find(int16_t offset, std::string_view& kept, std::string& word);
+    // Where the word at offset is kept, 0 while it is not.
+    uint32_t& KeptAt(int16_t offset);
+    std::string_view KeptWord(uint32_t kept) const;
+    // Reads the word at offset into word and keeps it, when read, in kept.
+    AreaWord ReadAndKeep(uint32_t& kept, int16_t offset, std::string& word);
 
     LibraryReader reader_;
     const uint32_t area_;

@@ -57,6 +57,7 @@ class MeasuredLibrary {
     }
 
     std::string path() const { return library_.path(); }
+    const TempFolder& folder() const { return library_.folder(); }
     int count() const { return count_; }
     const PartEntry& part(int slot) const { return (*parts_)[slot]; }
     PartTextsWritten WriteTo(std::FILE* output) { return texts_->WriteTo(output); }
@@ -98,17 +99,11 @@ std::string BlocksReadOnce(const std::string& bytes) {
 }
 
 std::string Written(MeasuredLibrary& measured, PartTextsWritten expected) {
-    const std::string output_path = measured.path() + ".out";
     OpenFile output;
-    EXPECT_TRUE(output.Open(output_path.c_str(), "wb"));
+    EXPECT_TRUE(output.Open(measured.folder().File("LIB.sch").c_str(), "wb"));
     EXPECT_EQ(measured.WriteTo(output.get()), expected);
     EXPECT_TRUE(output.Close());
-    std::FILE* file = std::fopen(output_path.c_str(), "rb");
-    std::string bytes;
-    for (int c; (c = std::fgetc(file)) != EOF;)
-        bytes += static_cast<char>(c);
-    std::fclose(file);
-    return bytes;
+    return measured.folder().Read("LIB.sch");
 }
 
 TEST(SymbolDefinitions, TheSecondReadingWritesWhatOneReadingFormats) {

@@ -308,7 +308,7 @@ TEST(SchematicRun, LibraryNamedLikeTheTemporaryFileIsKept) {
     }
 }
 
-TEST(SchematicRun, DefinitionsLargerThanMemoryHoldsComeOutWhole) {
+TEST(SchematicRun, LargeDefinitionsComeOutWhole) {
     // 300 symbols of 1500 points make about 5 MB of definitions, each block
     // larger than a piece of the formatting. Each must come out as the one
     // symbol's definition in a sheet of its own.
@@ -361,27 +361,23 @@ TEST(SchematicRun, AFailedWriteIsAFailure) {
     library.symbols.resize(200);
     const std::string bytes = BuildSchematicLibrary(library);
     const size_t sheet_size = SheetRunner().Run(bytes, true, 0, 0).sheet.size();
-    struct {
-        rlim_t limit;
-        std::string failing;
-    } cases[] = {{1024, "LIB.sch"}, {sheet_size - 10, "LIB.sch"}};
-    for (const auto& c : cases) {
+    for (const rlim_t size_limit : {rlim_t{1024}, rlim_t{sheet_size - 10}}) {
         SheetRunner runner;
         runner.folder().Write(runner.library_name, bytes);
         runner.folder().Write(runner.sheet_name, "earlier sheet");
         ChildResult child = RunInChild([&] {
             std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{c.limit, c.limit};
+            rlimit limit{size_limit, size_limit};
             setrlimit(RLIMIT_FSIZE, &limit);
             SheetRun run = runner.RunInFolder(true, 0, 0);
             std::printf("%s|%d", run.console.c_str(), run.status);
         });
         EXPECT_EQ(child.out.substr(child.out.rfind("Cannot write")),
-                  "Cannot write " + runner.folder().File(c.failing) + ".\r\n|1")
-            << c.failing;
-        EXPECT_EQ(runner.folder().Read(runner.sheet_name), "earlier sheet") << c.failing;
-        EXPECT_FALSE(runner.folder().Exists(runner.temp_name)) << c.failing;
-        EXPECT_FALSE(runner.folder().Exists("LIB.SC$")) << c.failing;
+                  "Cannot write " + runner.SheetPathText() + ".\r\n|1")
+            << size_limit;
+        EXPECT_EQ(runner.folder().Read(runner.sheet_name), "earlier sheet") << size_limit;
+        EXPECT_FALSE(runner.folder().Exists(runner.temp_name)) << size_limit;
+        EXPECT_FALSE(runner.folder().Exists("LIB.SC$")) << size_limit;
     }
 }
 

@@ -122,7 +122,3 @@ bool KeepShape(PartEntry& entry, const ShapeScan& scan, PartTexts& definitions) 
     if (scan.closed) definitions.Add(";\r\n");
     return true;
 }
-
-bool CopyShape(PartEntry& entry, LibraryReader& library, PartTexts& definitions) {
-    return KeepShape(entry, ScanShape(library), definitions);
-}

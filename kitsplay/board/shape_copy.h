@@ -20,19 +20,15 @@ struct ShapeScan {
 };
 
 // With library positioned at the text of a shape: reads the text line by
-// line, as CopyShape says. Reads nothing but the library and keeps nothing.
+// line and finds its extent and pins. A shape cut short by the end of the
+// file, inside a line or before its arc section has closed, is not whole.
+// The end of the file where the attribute section would begin, or after a
+// whole attribute line, is the shape's normal end; the attribute section is
+// then closed with ";" as it is for a shape whose next line is no attribute
+// line. Reads nothing but the library and keeps nothing.
 ShapeScan ScanShape(LibraryReader& library);
 
-// Sets the entry's extent and pin_count from what its scan found; a whole
-// shape goes to definitions, as CopyShape says. False for a cut shape.
+// Sets the entry's extent and pin_count from what its scan found. A whole
+// shape goes to definitions, "*S" with the entry's name, then the text;
+// true. A cut shape adds nothing; false.
 bool KeepShape(PartEntry& entry, const ShapeScan& scan, PartTexts& definitions);
-
-// With library positioned at the text of entry's shape: reads the text line
-// by line and sets the entry's extent and pin_count. A whole shape goes to
-// definitions, "*S" with the entry's name, then the text; true.
-// A shape cut short by the end of the file, inside a line or before its arc
-// section has closed, writes nothing; false. The end of the file where the
-// attribute section would begin, or after a whole attribute line, is the
-// shape's normal end; the attribute section is then closed with ";" as it
-// is for a shape whose next line is no attribute line.
-bool CopyShape(PartEntry& entry, LibraryReader& library, PartTexts& definitions);

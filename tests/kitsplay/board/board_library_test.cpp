@@ -35,7 +35,7 @@ class LibraryFile {
         std::FILE* temp = std::fopen(file_.folder().File("LIB.D$$").c_str(), "w+b");
         std::FILE* out = std::fopen(file_.folder().File("LIB.ddf").c_str(), "wb");
         PartTexts definitions(reader_, temp);
-        whole = CopyShape(parts_[slot], reader_, definitions);
+        whole = KeepShape(parts_[slot], ScanShape(reader_), definitions);
         EXPECT_TRUE(definitions.Finish());
         EXPECT_EQ(definitions.WriteTo(out), PartTextsWritten::kWritten);
         std::fclose(out);

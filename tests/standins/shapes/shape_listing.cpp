@@ -5,7 +5,6 @@
 #include "board/board_directory.h"
 #include "board/shape_copy.h"
 #include "model/part_table.h"
-#include "model/part_texts.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ std::string Number(long value, size_t width) {
 
 } // namespace
 
-std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scratch,
-                                            const std::string& name) {
+std::optional<std::string> ListBoardLibrary(std::FILE* library, const std::string& name) {
     LibraryReader reader(library);
     const auto parts = std::make_unique<PartTable>();
     // The decompiler's messages name the library by this name.
@@ -30,14 +28,14 @@ std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scrat
     std::string listing = "Board library " + name + "\r\n\r\n" + Column("Shape", 13) +
                           "  Pads   X min   Y min   X max   Y max\r\n";
     int count = 0;
-    // The definitions are not wanted, only what reading them finds.
-    PartTexts definitions(reader, scratch);
     for (; (*parts)[count].offset != 0; ++count) {
-        PartEntry& part = (*parts)[count];
+        const PartEntry& part = (*parts)[count];
         if (!reader.Seek(part.offset)) return std::nullopt;
-        CopyShape(part, reader, definitions);
-        listing += Column(part.name, 13) + Number(part.pin_count, 6) + Number(part.xmin, 8) +
-                   Number(part.ymin, 8) + Number(part.xmax, 8) + Number(part.ymax, 8) + "\r\n";
+        // Only what reading the shape finds is wanted, not its definition.
+        const ShapeScan scan = ScanShape(reader);
+        listing += Column(part.name, 13) + Number(scan.pins, 6) + Number(scan.extent.xmin, 8) +
+                   Number(scan.extent.ymin, 8) + Number(scan.extent.xmax, 8) +
+                   Number(scan.extent.ymax, 8) + "\r\n";
     }
     listing += "\r\n" + std::to_string(count) + (count == 1 ? " shape" : " shapes") + "\r\n";
     return listing;

@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-// The listing of `library`, titled with `name`. Each shape's text is read
-// through `scratch`, which receives it. Nothing, after the decompiler's own
-// message on standard output, when the file is no readable board library.
-std::optional<std::string> ListBoardLibrary(std::FILE* library, std::FILE* scratch,
-                                            const std::string& name);
+// The listing of `library`, titled with `name`. Nothing, after the
+// decompiler's own message on standard output, when the file is no readable
+// board library.
+std::optional<std::string> ListBoardLibrary(std::FILE* library, const std::string& name);

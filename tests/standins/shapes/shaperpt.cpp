@@ -38,11 +38,8 @@ int main(int argc, char** argv) {
 
     std::FILE* in = std::fopen(library.c_str(), "rb");
     if (in == nullptr) return Fail("cannot open " + library);
-    // The shapes' texts are only read through, not kept.
-    std::FILE* scratch = std::fopen("NUL", "wb");
-    const auto text = scratch ? ListBoardLibrary(in, scratch, library) : std::nullopt;
+    const auto text = ListBoardLibrary(in, library);
     std::fclose(in);
-    if (scratch) std::fclose(scratch);
     if (!text) return Fail(library + " cannot be listed");
 
     if (const char* delay = std::getenv("SHAPERPT_DELAY"))

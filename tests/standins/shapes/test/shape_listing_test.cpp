@@ -16,12 +16,10 @@ namespace {
 // The listing of library bytes, read from a file as the lister reads it.
 std::optional<std::string> ListingOf(const std::string& bytes) {
     std::FILE* library = std::tmpfile();
-    std::FILE* scratch = std::tmpfile();
     std::fwrite(bytes.data(), 1, bytes.size(), library);
     std::rewind(library);
-    auto listing = ListBoardLibrary(library, scratch, "C:\\LIBS\\SMALL.L55");
+    auto listing = ListBoardLibrary(library, "C:\\LIBS\\SMALL.L55");
     std::fclose(library);
-    std::fclose(scratch);
     return listing;
 }
 

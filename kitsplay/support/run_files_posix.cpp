@@ -210,11 +210,9 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     if (SameFile(source, survey.Identity(temp))) return temp_path;
     if (SameFile(source, survey.Identity(stand_in))) return stand_in_path;
 
-    struct stat earlier {};
-    const struct stat* earlier_status = survey.Status(design);
-    const bool replaces = earlier_status != nullptr;
-    if (replaces) earlier = *earlier_status;
-    if (replaces && !MayReplace(design, earlier, reason)) return design_path;
+    // The earlier design, when there is one; the survey keeps it.
+    const struct stat* const earlier = survey.Status(design);
+    if (earlier && !MayReplace(design, *earlier, reason)) return design_path;
     // A design reached through a symbolic link is written where the link
     // leads, also when no design lies there yet, and beside it there; the
     // files there are checked anew.
@@ -276,12 +274,12 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
         reason = std::strerror(ENAMETOOLONG);
         return stand_in_path;
     }
-    if (replaces) {
+    if (earlier) {
         // The new design keeps the earlier one's owner and access rights; a
         // change of owner only works for the administrator and is no failure.
-        const int owner_kept = fchown(stand_in_fd, earlier.st_uid, earlier.st_gid);
+        const int owner_kept = fchown(stand_in_fd, earlier->st_uid, earlier->st_gid);
         (void)owner_kept;
-        fchmod(stand_in_fd, earlier.st_mode & 07777);
+        fchmod(stand_in_fd, earlier->st_mode & 07777);
     }
     design_ = Stream(stand_in_fd, "wb", design_buffer_);
     return nullptr;

@@ -107,12 +107,12 @@ constexpr int kMaxLinks = 40;
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
 // none), one name of a file that has more, which emptying would damage, or
-// standard output; reason says why. With seen_missing, the first attempt
-// knows that nothing lay at path a moment ago.
-Taken TakeTemp(const std::string& path, bool seen_missing, int& fd, std::string& reason) {
+// standard output; reason says why. Each attempt looks at path afresh just
+// before it opens it: what lay there a moment ago may have changed.
+Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
-        const bool existed = !(attempt == 0 && seen_missing) && lstat(path.c_str(), &before) == 0;
+        const bool existed = lstat(path.c_str(), &before) == 0;
         if (existed) reason = NoWritablePlainFile(before);
         if (!reason.empty()) return Taken::kRefused;
         fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
@@ -242,7 +242,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
 
     int temp_fd = -1;
     reason.clear();
-    switch (TakeTemp(temp, survey.Missing(temp), temp_fd, reason)) {
+    switch (TakeTemp(temp, temp_fd, reason)) {
     case Taken::kYes:
         break;
     case Taken::kRefused:

@@ -107,12 +107,12 @@ constexpr int kMaxLinks = 40;
 // Opens, locks and empties the temporary file. A file that another run holds
 // is refused, as is one that is read-only, no plain file (a symbolic link is
 // none), one name of a file that has more, which emptying would damage, or
-// standard output; reason says why. With seen_missing, the first attempt
-// knows that nothing lay at path a moment ago.
-Taken TakeTemp(const std::string& path, bool seen_missing, int& fd, std::string& reason) {
+// standard output; reason says why. Each attempt looks at path afresh just
+// before it opens it: what lay there a moment ago may have changed.
+Taken TakeTemp(const std::string& path, int& fd, std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         struct stat before;
-        const bool existed = !(attempt == 0 && seen_missing) && lstat(path.c_str(), &before) == 0;
+        const bool existed = lstat(path.c_str(), &before) == 0;
         if (existed) reason = NoWritablePlainFile(before);
         if (!reason.empty()) return Taken::kRefused;
         fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
@@ -210,11 +210,9 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     if (SameFile(source, survey.Identity(temp))) return temp_path;
     if (SameFile(source, survey.Identity(stand_in))) return stand_in_path;
 
-    struct stat earlier {};
-    const struct stat* earlier_status = survey.Status(design);
-    const bool replaces = earlier_status != nullptr;
-    if (replaces) earlier = *earlier_status;
-    if (replaces && !MayReplace(design, earlier, reason)) return design_path;
+    // The earlier design, when there is one; the survey keeps it.
+    const struct stat* const earlier = survey.Status(design);
+    if (earlier && !MayReplace(design, *earlier, reason)) return design_path;
     // A design reached through a symbolic link is written where the link
     // leads, also when no design lies there yet, and beside it there; the
     // files there are checked anew.
@@ -244,7 +242,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
 
     int temp_fd = -1;
     reason.clear();
-    switch (TakeTemp(temp, survey.Missing(temp), temp_fd, reason)) {
+    switch (TakeTemp(temp, temp_fd, reason)) {
     case Taken::kYes:
         break;
     case Taken::kRefused:
@@ -276,12 +274,12 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
         reason = std::strerror(ENAMETOOLONG);
         return stand_in_path;
     }
-    if (replaces) {
+    if (earlier) {
         // The new design keeps the earlier one's owner and access rights; a
         // change of owner only works for the administrator and is no failure.
-        const int owner_kept = fchown(stand_in_fd, earlier.st_uid, earlier.st_gid);
+        const int owner_kept = fchown(stand_in_fd, earlier->st_uid, earlier->st_gid);
         (void)owner_kept;
-        fchmod(stand_in_fd, earlier.st_mode & 07777);
+        fchmod(stand_in_fd, earlier->st_mode & 07777);
     }
     design_ = Stream(stand_in_fd, "wb", design_buffer_);
     return nullptr;

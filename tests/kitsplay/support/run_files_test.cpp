@@ -435,7 +435,13 @@ TEST(RunFaults, FaultsInTheMiddleOfARun) {
             TempFolder folder;
             Prepare(folder, *mode);
             const std::string library = folder.Read(mode->Library());
-            RunningKitsplay run(folder.path(), {mode->option, "/P", "LIB"}, c.limits);
+            // A closed output shows at the run's next message. The page is then
+            // too small for the parts, so that one more comes after the
+            // definitions ("Board full after ..."), however fast the reading.
+            std::vector<std::string> args{mode->option, "/P"};
+            if (c.close_output) args.insert(args.end(), {"/X:2000", "/Y:2000"});
+            args.push_back("LIB");
+            RunningKitsplay run(folder.path(), args, c.limits);
             if (c.signal != 0 || c.close_output) {
                 ASSERT_TRUE(run.ReadUntil(" " + Mode::Shown(mode->Design()) + "\r\n"));
                 if (c.close_output)

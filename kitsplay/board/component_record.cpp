@@ -52,12 +52,12 @@ void AppendComponent(std::string& out, const PartEntry& part, int32_t cx, int32_
     at = Put(at, " / ");
     at = Put(at, name);
     at = Put(at, "\r\n");
-    at = WriteNumbers(at, {px, py}, ",");
+    at = WriteNumbers(at, ',', px, py);
     at = Put(at, ",0");
     // The place of both texts and the rest of their fields, twice.
     for (int text = 0; text < 2; ++text) {
         at = Put(at, ",");
-        at = WriteNumbers(at, {text_x, text_y}, ",");
+        at = WriteNumbers(at, ',', text_x, text_y);
         at = Put(at, ",0,71,100,100");
     }
     at = Put(at, "\r\n0,0,0,0,0,-1,0\r\n");

@@ -71,14 +71,6 @@ class Pieces {
     char* end_ = buffer_;
 };
 
-// The numbers with separator between them, from at on; the end of them.
-template <typename... Numbers>
-char* Joined(char* at, char separator, int32_t first, Numbers... rest) {
-    at = WriteNumber(at, first);
-    ((*at++ = separator, at = WriteNumber(at, rest)), ...);
-    return at;
-}
-
 // A list element's line ending: "," on every line but the last, ";" there.
 char* EndElement(char* at, bool last) {
     at[0] = last ? ';' : ',';
@@ -108,29 +100,30 @@ bool FormatSymbolBlock(std::string_view name, const SymbolRecord& record, const 
     out.Text("*S");
     out.Text(name);
     out.Text("\r\n");
-    out.Wrote(Joined(out.Line(), ' ', record.x_extent, record.y_extent));
+    out.Wrote(WriteNumbers(out.Line(), ' ', record.x_extent, record.y_extent));
     out.Text("\r\n");
 
     for (size_t i = 0; i < record.points.size(); ++i) {
         char* at = out.Line();
         if (i != 0) *at++ = ',';
-        out.Wrote(Joined(at, ',', record.points[i].x, record.points[i].y));
+        out.Wrote(WriteNumbers(at, ',', record.points[i].x, record.points[i].y));
         if (!out.Next()) return false;
     }
     out.Text(";\r\n");
 
     if (!WriteList(out, record.four_values, [](char* at, const FourValueRecord& r) {
-            return Joined(at, ',', r.a, r.b, r.x, r.y);
+            return WriteNumbers(at, ',', r.a, r.b, r.x, r.y);
         }))
         return false;
     if (!WriteList(out, record.eight_values, [](char* at, const EightValueRecord& r) {
-            return Joined(at, ',', r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1], r.c[2]);
+            return WriteNumbers(at, ',', r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.c[0], r.c[1],
+                                r.c[2]);
         }))
         return false;
 
     for (const AttributeRecord& r : record.attributes) {
         char* const at =
-            Joined(out.Line(), ' ', r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2);
+            WriteNumbers(out.Line(), ' ', r.w[0], r.w[1], r.w[2], r.w[3], r.w[4], r.b1, r.b2);
         *at = ' ';
         out.Wrote(at + 1);
         out.Text(r.name);

@@ -11,7 +11,8 @@
 // Characters of one number at most: "-2147483648".
 constexpr size_t kNumberTextMax = 11;
 
-// Room that WriteNumbers needs for count numbers and their separators.
+// Room that WriteNumbers or AppendNumbers needs for count numbers and
+// their separators.
 constexpr size_t NumbersRoom(size_t count, std::string_view separator) {
     return count * (kNumberTextMax + separator.size());
 }
@@ -99,20 +100,13 @@ inline char* WriteNumber(char* out, int32_t number) {
 }
 
 // Writes the numbers with separator between them at out, which has room for
-// NumbersRoom of them; returns the end of what it wrote. Inline, so that
-// each caller's list and separator are known where the digits are written:
-// a sheet is mostly numbers.
-inline char* WriteNumbers(char* out, std::initializer_list<int32_t> numbers,
-                          std::string_view separator) {
-    bool first = true;
-    for (const int32_t number : numbers) {
-        // A separator is a character or two: copied in place, not by a call.
-        if (!first)
-            for (const char c : separator)
-                *out++ = c;
-        first = false;
-        out = WriteNumber(out, number);
-    }
+// NumbersRoom of them; returns the end of what it wrote. The numbers are the
+// arguments themselves, so that each call's digits are written where its
+// numbers are known, with no list in between: a sheet is mostly numbers.
+template <typename... Numbers>
+inline char* WriteNumbers(char* out, char separator, int32_t first, Numbers... rest) {
+    out = WriteNumber(out, first);
+    ((*out++ = separator, out = WriteNumber(out, rest)), ...);
     return out;
 }
 

@@ -33,7 +33,7 @@ TEST(DecimalText, PutsTheSeparatorBetweenTheNumbers) {
     AppendNumbers(text, {-2147483647 - 1, 0, 7, -32768}, ", ");
     EXPECT_EQ(text, "-2147483648, 0, 7, -32768");
     char buffer[NumbersRoom(3, ",")];
-    char* const end = WriteNumbers(buffer, {2147483647, -2147483647 - 1, 2147483647}, ",");
+    char* const end = WriteNumbers(buffer, ',', 2147483647, -2147483647 - 1, 2147483647);
     EXPECT_EQ(std::string(buffer, end), "2147483647,-2147483648,2147483647");
 }
 

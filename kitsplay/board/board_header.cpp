@@ -143,6 +143,5 @@ std::string FormatBoardHeader(int32_t half_width, int32_t half_height) {
 }
 
 void WriteBoardHeader(std::FILE* design, int32_t half_width, int32_t half_height) {
-    WriteText(design, PageLines(half_width, half_height));
-    WriteText(design, FixedTailText());
+    WriteText(design, FormatBoardHeader(half_width, half_height));
 }

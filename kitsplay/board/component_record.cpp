@@ -70,9 +70,3 @@ void AppendComponent(std::string& out, const PartEntry& part, int32_t cx, int32_
     at = Put(at, ";\r\n");
     out.resize(static_cast<size_t>(at - out.data()));
 }
-
-std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
-    std::string out;
-    AppendComponent(out, part, cx, cy, grid);
-    return out;
-}

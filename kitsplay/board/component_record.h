@@ -9,5 +9,3 @@
 // Appends the record of part with its (xmin, ymin) corner at (cx, cy),
 // snapped to grid.
 void AppendComponent(std::string& out, const PartEntry& part, int32_t cx, int32_t cy, int16_t grid);
-// The record alone.
-std::string FormatComponent(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid);

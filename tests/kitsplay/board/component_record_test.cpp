@@ -21,6 +21,13 @@ PartEntry Part(const char* name, int16_t xmin, int16_t ymin, int16_t xmax, int16
     return part;
 }
 
+// The record alone.
+std::string Record(const PartEntry& part, int32_t cx, int32_t cy, int16_t grid) {
+    std::string record;
+    AppendComponent(record, part, cx, cy, grid);
+    return record;
+}
+
 std::string PositionLine(const std::string& record) {
     size_t start = record.find("\r\n") + 2;
     return record.substr(start, record.find("\r\n", start) - start);
@@ -41,14 +48,13 @@ TEST(ComponentRecord, PositionLine) {
         {Part("C", -101, 10, 100, 50, 0), 250, 370,
          "240,360,0,0,-170,0,71,100,100,0,-170,0,71,100,100"},
         // t takes the remainder of py before py is snapped.
-        // t takes the remainder of py before py is snapped.
         {Part("D", -7, -5, 0, 0, 0), 0, 0, "0,0,0,-3,-180,0,71,100,100,-3,-180,0,71,100,100"},
         // The sum xmin + xmax wraps in 16 bits before it is halved.
         {Part("E", 20000, 0, 20000, 0, 0), 0, 0,
          "-19920,0,0,-12768,-180,0,71,100,100,-12768,-180,0,71,100,100"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PositionLine(FormatComponent(c.part, c.cx, c.cy, 120)), c.line) << c.part.name;
+        EXPECT_EQ(PositionLine(Record(c.part, c.cx, c.cy, 120)), c.line) << c.part.name;
     }
 }
 
@@ -66,8 +72,7 @@ TEST(ComponentRecord, PadGroups) {
         {8, group + group + group + group + "\r\n" + group + group + group + group + "\r\n"},
     };
     for (const Case& c : cases) {
-        std::string record =
-            FormatComponent(Part("U1", -300, -200, 300, 200, c.pins), -2900, -850, 120);
+        std::string record = Record(Part("U1", -300, -200, 300, 200, c.pins), -2900, -850, 120);
         EXPECT_EQ(record, "*C U1 / U1\r\n-2520,-600,0,0,-430,0,71,100,100,0,-430,0,71,100,100\r\n"
                           "0,0,0,0,0,-1,0\r\n" +
                               c.pad_lines + ";\r\n")
@@ -80,7 +85,7 @@ TEST(ComponentRecord, LongestFieldsComeOutWhole) {
     // record is written in room set aside for it, and none may be cut or
     // left as NUL bytes.
     PartEntry part = Part("ABCDEFGHIJKL", -32768, -32768, 0, 32767, 32767);
-    const std::string record = FormatComponent(part, -2147450000, -2147450000, 32767);
+    const std::string record = Record(part, -2147450000, -2147450000, 32767);
     const std::string pad_line = "65535 ffffffff 65535 ffffffff 65535 ffffffff 65535 ffffffff \r\n";
     const std::string head = "*C ABCDEFGHIJKL / ABCDEFGHIJKL\r\n";
     const std::string tail = "65535 ffffffff 65535 ffffffff 65535 ffffffff \r\n;\r\n";

@@ -31,8 +31,7 @@ std::vector<std::wstring> ResultPieces(const FileNames& file) {
 }
 
 // Characters of the dialog's result with its NULs.
-size_t ResultLength(const FileNames& file) {
-    const std::vector<std::wstring> pieces = ResultPieces(file);
+size_t ResultLength(const std::vector<std::wstring>& pieces) {
     size_t length = pieces.size() > 1 ? 1 : 0;
     for (const std::wstring& piece : pieces)
         length += piece.size() + 1;
@@ -42,9 +41,10 @@ size_t ResultLength(const FileNames& file) {
 enum class Kind { Open, OpenSeveral, Save };
 
 // The wide dialog, so that a file in a folder that the ANSI code page cannot
-// hold comes back in a form the ANSI functions open (AnsiPath).
+// hold comes back in a form the ANSI functions open (AnsiPath). When a file
+// is chosen, `pieces` holds the result (ResultPieces).
 FileDialogResult RunFileDialog(HWND owner, const FileDialogOptions& options, Kind kind,
-                               FileNames& file) {
+                               std::vector<std::wstring>& pieces) {
     std::wstring filter;
     for (const auto& [description, pattern] : options.filters) {
         filter += WidePath(description);
@@ -53,6 +53,7 @@ FileDialogResult RunFileDialog(HWND owner, const FileDialogOptions& options, Kin
         filter += L'\0';
     }
     filter += L'\0';
+    FileNames file;
     file.fill(L'\0');
     const std::wstring initialName = WidePath(options.initialName);
     if (initialName.size() < kFileNameBuffer) initialName.copy(file.data(), initialName.size());
@@ -74,17 +75,19 @@ FileDialogResult RunFileDialog(HWND owner, const FileDialogOptions& options, Kin
     if (kind == Kind::OpenSeveral) request.Flags |= OFN_ALLOWMULTISELECT;
     const BOOL chosen =
         kind == Kind::Save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request);
-    if (chosen)
-        return ResultLength(file) <= kFileNameBuffer ? FileDialogResult::Chosen
-                                                     : FileDialogResult::TooManyFiles;
+    if (chosen) {
+        pieces = ResultPieces(file);
+        return ResultLength(pieces) <= kFileNameBuffer ? FileDialogResult::Chosen
+                                                       : FileDialogResult::TooManyFiles;
+    }
     return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileDialogResult::TooManyFiles
                                                           : FileDialogResult::Cancelled;
 }
 
 bool RunForOne(HWND owner, const FileDialogOptions& options, Kind kind, std::string& path) {
-    FileNames file;
-    if (RunFileDialog(owner, options, kind, file) != FileDialogResult::Chosen) return false;
-    path = AnsiPath(file.data());
+    std::vector<std::wstring> pieces;
+    if (RunFileDialog(owner, options, kind, pieces) != FileDialogResult::Chosen) return false;
+    path = AnsiPath(pieces.front());
     return true;
 }
 
@@ -100,11 +103,10 @@ bool ShowSaveFileDialog(HWND owner, const FileDialogOptions& options, std::strin
 
 FileDialogResult ShowOpenFilesDialog(HWND owner, const FileDialogOptions& options,
                                      std::vector<std::string>& paths) {
-    FileNames file;
-    const FileDialogResult result = RunFileDialog(owner, options, Kind::OpenSeveral, file);
+    std::vector<std::wstring> pieces;
+    const FileDialogResult result = RunFileDialog(owner, options, Kind::OpenSeveral, pieces);
     if (result != FileDialogResult::Chosen) return result;
     paths.clear();
-    const std::vector<std::wstring> pieces = ResultPieces(file);
     if (pieces.size() == 1) {
         paths.push_back(AnsiPath(pieces.front()));
         return result;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell_process.h"
 #include "wait_until.h"
 #include "window_probe.h"
 
@@ -100,15 +101,8 @@ std::string ProjectText(const std::string& engineer, const std::string& version)
 }
 
 RunningEditor::RunningEditor(const char* fileName, const char* windowClass) {
-    std::string commandLine = std::string("\"") + kSuiteFolder + "\\" + fileName + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info))
-        return;
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
+    process_ = StartProcess(std::string("\"") + kSuiteFolder + "\\" + fileName + "\"").handle;
+    if (!process_) return;
     WaitUntil([&] { return (window_ = FindWindowA(windowClass, nullptr)) != nullptr; },
               kStartDeadline);
 }

@@ -46,8 +46,7 @@ bool RunFiles::Start(std::FILE* library, const char* design_path, const char* te
     return !refused;
 }
 
-std::FILE* RunFiles::Stream(int fd, const char* mode, std::unique_ptr<char[]>& buffer) {
-    std::FILE* stream = fdopen(fd, mode);
+std::FILE* RunFiles::Buffered(std::FILE* stream, std::unique_ptr<char[]>& buffer) {
     // A stream of a file already open fails only for want of memory.
     if (!stream) MemoryExhausted();
     buffer.reset(new char[kOutputBuffer]);

@@ -41,8 +41,10 @@ class RunFiles {
     // and why in reason.
     const char* Refusal(std::FILE* library, const char* design_path, const char* temp_path,
                         const char* stand_in_path, std::string& reason);
-    // A stream on fd that writes through buffer, which it makes.
-    std::FILE* Stream(int fd, const char* mode, std::unique_ptr<char[]>& buffer);
+    // stream, just opened on a file of the run, writing through buffer,
+    // which it makes; the end of the program for a stream that could not be
+    // had.
+    std::FILE* Buffered(std::FILE* stream, std::unique_ptr<char[]>& buffer);
     // Closes the design; false when anything written to it was not stored.
     bool CloseDesign();
     void Discard();

@@ -16,6 +16,7 @@
 #include "support/interrupts.h"
 #include "support/path_lookup.h"
 #include "support/run_files_state.h"
+#include "support/write_back_stream.h"
 
 using namespace run_state;
 
@@ -256,7 +257,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
         reason = std::strerror(ENAMETOOLONG);
         return temp_path;
     }
-    temp_ = Stream(temp_fd, "w+b", temp_buffer_);
+    temp_ = Buffered(fdopen(temp_fd, "w+b"), temp_buffer_);
 
     // A stand-in left by a run that was killed is replaced; O_EXCL and
     // O_NOFOLLOW make sure that the file written is a new one.
@@ -281,7 +282,7 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
         (void)owner_kept;
         fchmod(stand_in_fd, earlier->st_mode & 07777);
     }
-    design_ = Stream(stand_in_fd, "wb", design_buffer_);
+    design_ = Buffered(WriteBackStream(stand_in_fd), design_buffer_);
     return nullptr;
 }
 

@@ -120,8 +120,8 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
         CloseHandle(temp);
         return temp_path;
     }
-    temp_ =
-        Stream(_open_osfhandle(reinterpret_cast<intptr_t>(temp), _O_BINARY), "w+b", temp_buffer_);
+    temp_ = Buffered(_fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(temp), _O_BINARY), "w+b"),
+                     temp_buffer_);
 
     DeleteFileA(stand_in_path);
     HANDLE stand_in = CreateFileA(stand_in_path, GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
@@ -135,8 +135,9 @@ const char* RunFiles::Refusal(std::FILE* library, const char* design_path, const
     // Only now is the stand-in this run's: a run refused earlier must not
     // remove the stand-in of the run that holds the design.
     Keep(stand_in_real, stand_in_path);
-    design_ = Stream(_open_osfhandle(reinterpret_cast<intptr_t>(stand_in), _O_BINARY), "wb",
-                     design_buffer_);
+    design_ =
+        Buffered(_fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(stand_in), _O_BINARY), "wb"),
+                 design_buffer_);
     return nullptr;
 }
 

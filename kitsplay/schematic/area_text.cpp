@@ -85,7 +85,9 @@ uint32_t& AreaWords::KeptAt(int16_t offset) {
 }
 
 std::string_view AreaWords::KeptWord(uint32_t kept) const {
-    return std::string_view(words_).substr(kept >> kLengthBits, kept & ((1u << kLengthBits) - 1));
+    // Only positions and lengths of words kept are ever made.
+    return std::string_view(words_.data() + (kept >> kLengthBits),
+                            kept & ((1u << kLengthBits) - 1));
 }
 
 AreaWord AreaWords::ReadAndKeep(uint32_t& kept, int16_t offset, std::string& word) {
@@ -101,7 +103,11 @@ AreaWord AreaWords::ReadAndKeep(uint32_t& kept, int16_t offset, std::string& wor
 AreaWord AreaWords::Read(int16_t offset, std::string& word) {
     uint32_t& kept = KeptAt(offset);
     if (kept == 0) return ReadAndKeep(kept, offset, word);
-    word.assign(KeptWord(kept));
+    // Appended to an emptied word, which keeps its storage: no more than a
+    // copy of the bytes.
+    const std::string_view kept_word = KeptWord(kept);
+    word.clear();
+    word.append(kept_word.data(), kept_word.size());
     return AreaWord::kRead;
 }
 

@@ -1,5 +1,8 @@
 #include "schematic/record_reader.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,6 +81,21 @@ class RecordBytes {
     unsigned char gathered_[kAttributeBytes];
 };
 
+// Whether an element of kSize bytes in the file has Element's own layout:
+// its little-endian words and its bytes in field order with nothing
+// between, as the points and the four-value elements have on a
+// little-endian machine.
+template <typename Element, size_t kSize> constexpr bool LaidOutAsInFile() {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if constexpr (std::is_same_v<Element, SymbolPoint>)
+        return sizeof(SymbolPoint) == kSize && offsetof(SymbolPoint, y) == 2;
+    if constexpr (std::is_same_v<Element, FourValueRecord>)
+        return sizeof(FourValueRecord) == kSize && offsetof(FourValueRecord, y) == 2 &&
+               offsetof(FourValueRecord, a) == 4 && offsetof(FourValueRecord, b) == 5;
+#endif
+    return false;
+}
+
 // Reads count elements of size bytes each into list, each made by decode
 // from its bytes; for Skip, only passes over them. Stops at the first
 // element that is not whole: a count far beyond the file's end then costs
@@ -88,11 +106,17 @@ RecordRead ReadList(RecordBytes& bytes, size_t count, RecordLists lists, std::ve
     list.clear();
     if (lists == RecordLists::Skip)
         return bytes.Pass(count * kSize) ? RecordRead::kWhole : RecordRead::kCut;
-    // Most lists lie whole in the block: decoded there in one go.
+    // Most lists lie whole in the block: decoded there in one go, or only
+    // copied where the element is laid out as the file holds it.
     list.reserve(count);
     if (const unsigned char* const all = bytes.TakeInBlock(count * kSize)) {
-        for (size_t i = 0; i < count; ++i)
-            decode(all + i * kSize, list.emplace_back());
+        if constexpr (LaidOutAsInFile<Element, kSize>()) {
+            list.resize(count);
+            std::memcpy(list.data(), all, count * kSize);
+        } else {
+            for (size_t i = 0; i < count; ++i)
+                decode(all + i * kSize, list.emplace_back());
+        }
         return RecordRead::kWhole;
     }
     for (size_t i = 0; i < count; ++i) {

@@ -73,8 +73,12 @@ TEST(SymbolRecord, AWholeRecordReadsEveryField) {
     EXPECT_EQ(r.x_extent, 120);
     EXPECT_EQ(r.y_extent, -80);
     ASSERT_EQ(r.points.size(), 1u);
+    EXPECT_EQ(r.points[0].x, 10);
     EXPECT_EQ(r.points[0].y, -20);
     ASSERT_EQ(r.four_values.size(), 1u);
+    EXPECT_EQ(r.four_values[0].x, 30);
+    EXPECT_EQ(r.four_values[0].y, 40);
+    EXPECT_EQ(r.four_values[0].a, 5);
     EXPECT_EQ(r.four_values[0].b, 6);
     ASSERT_EQ(r.eight_values.size(), 1u);
     EXPECT_EQ(r.eight_values[0].c[2], 9);

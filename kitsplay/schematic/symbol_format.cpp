@@ -1,5 +1,6 @@
 #include "schematic/symbol_format.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "support/decimal_text.h"
@@ -25,6 +26,13 @@ class Pieces {
         return end_;
     }
     void Wrote(char* end) { end_ = end; }
+    // How many lines of up to kLineRoom bytes may follow one another before
+    // the piece is looked at again: at least one, and never so many that
+    // the piece grows past a line beyond its size.
+    size_t LinesBeforeDue() const {
+        const size_t size = Size();
+        return size + kLineRoom >= kSymbolPieceSize ? 1 : (kSymbolPieceSize - size) / kLineRoom;
+    }
 
     void Text(std::string_view text) {
         MakeRoom(text.size());
@@ -85,8 +93,13 @@ char* EndElement(char* at, bool last) {
 template <typename Record, typename Format>
 bool WriteList(Pieces& out, const std::vector<Record>& records, Format format) {
     const size_t count = records.size();
-    for (size_t i = 0; i < count; ++i) {
-        out.Wrote(EndElement(format(out.Line(), records[i]), i + 1 == count));
+    for (size_t i = 0; i < count;) {
+        // The lines that fit go without a look at the piece after each.
+        const size_t end = i + std::min(count - i, out.LinesBeforeDue());
+        char* at = out.Line();
+        for (; i < end; ++i)
+            at = EndElement(format(at, records[i]), i + 1 == count);
+        out.Wrote(at);
         if (!out.Next()) return false;
     }
     if (count == 0) out.Text(";\r\n");
@@ -103,10 +116,15 @@ bool FormatSymbolBlock(std::string_view name, const SymbolRecord& record, const 
     out.Wrote(WriteNumbers(out.Line(), ' ', record.x_extent, record.y_extent));
     out.Text("\r\n");
 
-    for (size_t i = 0; i < record.points.size(); ++i) {
+    const size_t points = record.points.size();
+    for (size_t i = 0; i < points;) {
+        const size_t end = i + std::min(points - i, out.LinesBeforeDue());
         char* at = out.Line();
-        if (i != 0) *at++ = ',';
-        out.Wrote(WriteNumbers(at, ',', record.points[i].x, record.points[i].y));
+        for (; i < end; ++i) {
+            if (i != 0) *at++ = ',';
+            at = WriteNumbers(at, ',', record.points[i].x, record.points[i].y);
+        }
+        out.Wrote(at);
         if (!out.Next()) return false;
     }
     out.Text(";\r\n");

@@ -112,7 +112,8 @@ RecordRead ReadList(RecordBytes& bytes, size_t count, RecordLists lists, std::ve
     if (const unsigned char* const all = bytes.TakeInBlock(count * kSize)) {
         if constexpr (LaidOutAsInFile<Element, kSize>()) {
             list.resize(count);
-            std::memcpy(list.data(), all, count * kSize);
+            // An empty list may have no storage at all.
+            if (count != 0) std::memcpy(list.data(), all, count * kSize);
         } else {
             for (size_t i = 0; i < count; ++i)
                 decode(all + i * kSize, list.emplace_back());

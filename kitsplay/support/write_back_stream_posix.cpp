@@ -16,15 +16,15 @@ struct WriteBack {
     uint64_t started = 0; // bytes whose writing has been started
 };
 
-// All of size bytes, or -1 with errno telling why not.
+// All of size bytes, or 0 with errno telling why not: a stream of this kind
+// takes no negative count, and any count short of size marks it failed.
 ssize_t WriteAll(void* cookie, const char* bytes, size_t size) {
     WriteBack& file = *static_cast<WriteBack*>(cookie);
     for (size_t done = 0; done < size;) {
         const ssize_t wrote = write(file.fd, bytes + done, size - done);
-        if (wrote < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
+        if (wrote < 0 && errno == EINTR) continue;
+        // A file that takes nothing would keep the loop going for ever.
+        if (wrote <= 0) return 0;
         done += static_cast<size_t>(wrote);
         file.given += static_cast<uint64_t>(wrote);
     }

@@ -7,6 +7,7 @@
 #include "schematic/sheet_format.h"
 #include "schematic/symbol_format.h"
 #include "support/message.h"
+#include "support/write_text.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ PartTextsWritten SymbolDefinitions::Remake(uint32_t part, std::FILE* output) {
         record_.x_extent != entry.xmax || record_.y_extent != entry.ymax)
         return PartTextsWritten::kLibraryChanged;
     const bool written =
-        FormatSymbolBlock(SymbolName(entry.name), record_, [output](std::string_view piece) {
-            return std::fwrite(piece.data(), 1, piece.size(), output) == piece.size();
-        });
+        FormatSymbolBlock(SymbolName(entry.name), record_,
+                          [output](std::string_view piece) { return WriteText(output, piece); });
     return written ? PartTextsWritten::kWritten : PartTextsWritten::kOutputFailed;
 }

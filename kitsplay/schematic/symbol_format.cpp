@@ -87,21 +87,32 @@ char* EndElement(char* at, bool last) {
     return at + 3;
 }
 
+// Elements 0 to count - 1, each written by write at the end of the one
+// before, of up to kLineRoom bytes each. The elements that fit go in runs,
+// the piece looked at once a run, not after each. False once emit has
+// failed.
+template <typename Write> bool WriteRuns(Pieces& out, size_t count, Write write) {
+    for (size_t i = 0; i < count;) {
+        const size_t end = i + std::min(count - i, out.LinesBeforeDue());
+        char* at = out.Line();
+        for (; i < end; ++i)
+            at = write(at, i);
+        out.Wrote(at);
+        if (!out.Next()) return false;
+    }
+    return true;
+}
+
 // Records one per line, each written by format at the line's start: "," ends
 // every line but the last, ";" the last one, and an empty list is a line
 // holding only ";".
 template <typename Record, typename Format>
 bool WriteList(Pieces& out, const std::vector<Record>& records, Format format) {
     const size_t count = records.size();
-    for (size_t i = 0; i < count;) {
-        // The lines that fit go without a look at the piece after each.
-        const size_t end = i + std::min(count - i, out.LinesBeforeDue());
-        char* at = out.Line();
-        for (; i < end; ++i)
-            at = EndElement(format(at, records[i]), i + 1 == count);
-        out.Wrote(at);
-        if (!out.Next()) return false;
-    }
+    if (!WriteRuns(out, count, [&](char* at, size_t i) {
+            return EndElement(format(at, records[i]), i + 1 == count);
+        }))
+        return false;
     if (count == 0) out.Text(";\r\n");
     return true;
 }
@@ -116,17 +127,12 @@ bool FormatSymbolBlock(std::string_view name, const SymbolRecord& record, const 
     out.Wrote(WriteNumbers(out.Line(), ' ', record.x_extent, record.y_extent));
     out.Text("\r\n");
 
-    const size_t points = record.points.size();
-    for (size_t i = 0; i < points;) {
-        const size_t end = i + std::min(points - i, out.LinesBeforeDue());
-        char* at = out.Line();
-        for (; i < end; ++i) {
+    // The points on one line.
+    if (!WriteRuns(out, record.points.size(), [&](char* at, size_t i) {
             if (i != 0) *at++ = ',';
-            at = WriteNumbers(at, ',', record.points[i].x, record.points[i].y);
-        }
-        out.Wrote(at);
-        if (!out.Next()) return false;
-    }
+            return WriteNumbers(at, ',', record.points[i].x, record.points[i].y);
+        }))
+        return false;
     out.Text(";\r\n");
 
     if (!WriteList(out, record.four_values, [](char* at, const FourValueRecord& r) {

@@ -11,6 +11,16 @@ namespace {
 
 constexpr int kEndOfText = 0x1A; // Ctrl-Z
 
+// The file just opened, unless it is a folder: a folder is no file to read
+// or write, as on DOS.
+std::FILE* NoFolder(std::FILE* file) {
+    struct stat info;
+    if (!file || fstat(fileno(file), &info) != 0 || !S_ISDIR(info.st_mode)) return file;
+    std::fclose(file);
+    errno = EISDIR;
+    return nullptr;
+}
+
 } // namespace
 
 size_t DosReadText(void* buffer, size_t size, std::FILE* stream) {
@@ -62,27 +72,14 @@ std::FILE* DosOpen(const char* path, const char* mode) {
     // that makes no file tries it first: one call for the usual case. A
     // mode that does make one must not make it before the lookup has placed
     // it.
-    if (mode[0] == 'r' && !std::strchr(path, '\\')) {
-        if (std::FILE* file = std::fopen(path, mode)) {
-            // A folder is no file to read or write, as on DOS.
-            struct stat info;
-            if (fstat(fileno(file), &info) != 0 || !S_ISDIR(info.st_mode)) return file;
-            std::fclose(file);
-            errno = EISDIR;
-            return nullptr;
-        }
-    }
+    if (mode[0] == 'r' && !std::strchr(path, '\\'))
+        if (std::FILE* file = std::fopen(path, mode)) return NoFolder(file);
     std::string real;
     if (!LookUpPath(path, real)) {
         errno = ENOENT;
         return nullptr;
     }
-    struct stat info;
-    if (stat(real.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        errno = EISDIR;
-        return nullptr;
-    }
-    return std::fopen(real.c_str(), mode);
+    return NoFolder(std::fopen(real.c_str(), mode));
 }
 
 bool FileExists(const char* name) {
